@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Sets up, builds and runs the whole test suite: once as built, and once more built with the
+# address and undefined-behaviour sanitizers, which also report leaks.
+set -euo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+"$root/scripts/setup.sh" "$root/build"
+ctest --test-dir "$root/build" --output-on-failure -j"$(nproc)"
+
+"$root/scripts/setup.sh" "$root/build-asan" -DRISISTOR_SANITIZE=ON
+ctest --test-dir "$root/build-asan" --output-on-failure -j"$(nproc)"

@@ -1,0 +1,30 @@
+#pragma once
+
+// Helpers for checking what a control paints, pixel by pixel.
+
+#include "color.h"
+#include "wincontrol.h"
+
+#include <QColor>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPalette>
+#include <QWidget>
+
+inline QImage Render(const TWinControl &control)
+{
+    return control.Handle()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The RGB a plain TColor stands for (red in the low byte).
+inline QRgb Rgb(TColor c)
+{
+    const auto v = static_cast<unsigned>(c);
+    return qRgb(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF);
+}
+
+// The platform's face colour, which clBtnFace stands for.
+inline QRgb FaceRgb()
+{
+    return QGuiApplication::palette().color(QPalette::Button).rgb();
+}

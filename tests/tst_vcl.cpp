@@ -1,0 +1,470 @@
+// The component layer: ownership, published properties, shape drawing, painting order and
+// mouse routing.
+
+#include "panel.h"
+#include "published.h"
+#include "render.h"
+#include "shape.h"
+
+#include <QPainter>
+#include <QtTest>
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Records its own destruction in a shared log.
+class TProbe : public TComponent
+{
+public:
+    TProbe(TComponent *owner, std::string name, std::vector<std::string> &log) : TComponent(owner), FLog(log)
+    {
+        SetName(name);
+    }
+    ~TProbe() override { FLog.push_back(Name()); }
+
+private:
+    std::vector<std::string> &FLog;
+};
+
+// Paints a cross far larger than its box, to show that the parent clips it.
+class TOverpainter : public TGraphicControl
+{
+public:
+    using TGraphicControl::TGraphicControl;
+
+protected:
+    void Paint(QPainter &painter) override { painter.fillRect(-100, -100, 300, 300, Qt::red); }
+};
+
+// A blue panel without bevel: a plain background to draw shapes on.
+TPanel *Canvas(TComponent *owner, int w, int h)
+{
+    auto *panel = new TPanel(owner);
+    panel->SetBevelOuter(bvNone);
+    panel->SetColor(clBlue);
+    panel->SetBounds(0, 0, w, h);
+    return panel;
+}
+
+TShape *AddShape(TPanel *panel, int l, int t, int w, int h)
+{
+    auto *shape = new TShape(panel);
+    shape->SetParent(panel);
+    shape->SetBounds(l, t, w, h);
+    return shape;
+}
+
+// Which pixels of the image hold the colour, as a set of (x, y).
+std::set<std::pair<int, int>> PixelsOf(const QImage &image, QRgb colour)
+{
+    std::set<std::pair<int, int>> found;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) == colour)
+                found.insert({x, y});
+    return found;
+}
+
+struct MouseLog
+{
+    std::vector<std::string> entries;
+    void Watch(TControl *control)
+    {
+        control->OnMouseUp = [this](TObject *sender, TMouseButton button, TShiftState, int x, int y) {
+            entries.push_back(static_cast<TComponent *>(sender)->Name() + " up " + std::to_string(button) + " " +
+                              std::to_string(x) + "," + std::to_string(y));
+        };
+    }
+};
+
+} // namespace
+
+class TestVcl : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void ownerDestroysOwnedNewestFirst();
+    void componentDestroyedEarlyLeavesItsOwner();
+
+    void publishedProperties_data();
+    void publishedProperties();
+    void publishedPropertyErrors_data();
+    void publishedPropertyErrors();
+
+    void newShapeHasBlackPenAndWhiteBrush();
+    void rectangleFillsItsBoxInsideItsOutline_data();
+    void rectangleFillsItsBoxInsideItsOutline();
+    void circleIsLargestThatFitsAndCentred_data();
+    void circleIsLargestThatFitsAndCentred();
+
+    void childrenPaintInCreationOrderClippedToTheirBoxes();
+    void panelPaintsBevelAndCentredCaption();
+    void childAdoptsParentFontUntilGivenItsOwn();
+
+    void mouseGoesToTopMostChild();
+    void leftPressCapturesTheChildUnderIt();
+    void rightReleaseGoesToChildUnderPointer();
+    void realMouseEventsReachTheChild();
+    void destroyedChildIsNoLongerCaptured();
+};
+
+void TestVcl::ownerDestroysOwnedNewestFirst()
+{
+    std::vector<std::string> log;
+    auto *root = new TProbe(nullptr, "root", log);
+    auto *a = new TProbe(root, "a", log);
+    new TProbe(a, "a1", log);
+    new TProbe(root, "b", log);
+    QCOMPARE(root->ComponentCount(), 2);
+    QCOMPARE(root->FindComponent("b")->Name(), std::string("b"));
+    QVERIFY(root->FindComponent("a1") == nullptr);  // only direct components
+    delete root;
+    // Each destructor's own body runs before its components go.
+    QCOMPARE(log, (std::vector<std::string>{"root", "b", "a", "a1"}));
+}
+
+void TestVcl::componentDestroyedEarlyLeavesItsOwner()
+{
+    std::vector<std::string> log;
+    TProbe root(nullptr, "root", log);
+    auto *a = new TProbe(&root, "a", log);
+    new TProbe(&root, "b", log);
+    delete a;
+    QCOMPARE(root.ComponentCount(), 1);
+    QCOMPARE(root.Components(0)->Name(), std::string("b"));
+}
+
+void TestVcl::publishedProperties_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qint64>("number");
+
+    const int ident = int(TValue::Kind::Ident), integer = int(TValue::Kind::Integer), string = int(TValue::Kind::String);
+    QTest::newRow("enum") << "Shape" << ident << "stCircle" << qint64(0);
+    QTest::newRow("named colour") << "Brush.Color" << ident << "clOlive" << qint64(0);
+    QTest::newRow("numbered colour") << "Brush.Color" << integer << "" << qint64(6333121);
+    QTest::newRow("pen style") << "Pen.Style" << ident << "psClear" << qint64(0);
+    QTest::newRow("inherited number") << "Left" << integer << "" << qint64(-7);
+    QTest::newRow("string") << "Name" << string << "blok1" << qint64(0);
+    QTest::newRow("font height") << "Font.Height" << integer << "" << qint64(21);
+    QTest::newRow("charset") << "Font.Charset" << ident << "GREEK_CHARSET" << qint64(0);
+    QTest::newRow("boolean") << "Visible" << ident << "False" << qint64(0);
+}
+
+void TestVcl::publishedProperties()
+{
+    QFETCH(QString, path);
+    QFETCH(int, kind);
+    QFETCH(QString, text);
+    QFETCH(qint64, number);
+
+    TShape shape(nullptr);
+    const TValue value{TValue::Kind(kind), number, text.toStdString()};
+    SetPropValue(shape, path.toStdString(), value);
+    QCOMPARE(GetPropValue(shape, path.toStdString()), value);
+}
+
+void TestVcl::publishedPropertyErrors_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+
+    const int ident = int(TValue::Kind::Ident), integer = int(TValue::Kind::Integer), string = int(TValue::Kind::String);
+    QTest::newRow("unknown property") << "Colour" << integer << "" << "unknown property Colour of TShape";
+    QTest::newRow("unknown sub-property") << "Brush.Style" << ident << "bsSolid" << "unknown property Style of TBrush";
+    QTest::newRow("not an object") << "Left.Top" << integer << "" << "property Left of TShape holds no object";
+    QTest::newRow("unknown enum value") << "Shape" << ident << "stSquare" << "unknown value stSquare";
+    QTest::newRow("enum as number") << "Shape" << integer << "" << "expected an identifier, got a number 0";
+    QTest::newRow("unknown colour") << "Brush.Color" << ident << "clPink" << "unknown colour clPink";
+    QTest::newRow("string for number") << "Width" << string << "9" << "expected a number, got a string '9'";
+    QTest::newRow("object set as value") << "Pen" << integer << "" << "property Pen of TShape is read-only";
+}
+
+void TestVcl::publishedPropertyErrors()
+{
+    QFETCH(QString, path);
+    QFETCH(int, kind);
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+
+    TShape shape(nullptr);
+    try {
+        SetPropValue(shape, path.toStdString(), TValue{TValue::Kind(kind), 0, text.toStdString()});
+        QFAIL("no error raised");
+    } catch (const EPropertyError &e) {
+        QCOMPARE(QString::fromStdString(e.what()), message);
+    }
+}
+
+void TestVcl::newShapeHasBlackPenAndWhiteBrush()
+{
+    TShape shape(nullptr);
+    QCOMPARE(shape.Pen()->Color(), clBlack);
+    QCOMPARE(shape.Pen()->Style(), psSolid);
+    QCOMPARE(shape.Pen()->Width(), 1);
+    QCOMPARE(shape.Brush()->Color(), clWhite);
+    QCOMPARE(shape.Shape(), stRectangle);
+}
+
+void TestVcl::rectangleFillsItsBoxInsideItsOutline_data()
+{
+    QTest::addColumn<int>("penStyle");
+    QTest::addColumn<int>("penWidth");
+    QTest::newRow("1-pixel outline") << int(psSolid) << 1;
+    QTest::newRow("3-pixel outline") << int(psSolid) << 3;
+    QTest::newRow("no outline") << int(psClear) << 1;
+}
+
+void TestVcl::rectangleFillsItsBoxInsideItsOutline()
+{
+    QFETCH(int, penStyle);
+    QFETCH(int, penWidth);
+
+    std::unique_ptr<TPanel> panel(Canvas(nullptr, 40, 30));
+    TShape *shape = AddShape(panel.get(), 5, 4, 9, 20);
+    shape->Pen()->SetStyle(TPenStyle(penStyle));
+    shape->Pen()->SetWidth(penWidth);
+    shape->Pen()->SetColor(clRed);
+    shape->Brush()->SetColor(clYellow);
+
+    const QImage image = Render(*panel);
+    const int line = penStyle == psSolid ? penWidth : 0;
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x) {
+            const bool inBox = x >= 5 && x < 14 && y >= 4 && y < 24;
+            const bool inFill = x >= 5 + line && x < 14 - line && y >= 4 + line && y < 24 - line;
+            const QRgb expected = !inBox ? Rgb(clBlue) : inFill ? Rgb(clYellow) : Rgb(clRed);
+            if (image.pixel(x, y) != expected)
+                QFAIL(qPrintable(QString("pixel %1,%2 is %3").arg(x).arg(y).arg(image.pixel(x, y), 0, 16)));
+        }
+}
+
+void TestVcl::circleIsLargestThatFitsAndCentred_data()
+{
+    QTest::addColumn<int>("w");
+    QTest::addColumn<int>("h");
+    QTest::addColumn<int>("penStyle");
+    QTest::newRow("wide, outlined") << 61 << 57 << int(psSolid);
+    QTest::newRow("wide, plain") << 61 << 57 << int(psClear);
+    QTest::newRow("tall, outlined") << 20 << 31 << int(psSolid);
+    QTest::newRow("even square") << 16 << 16 << int(psSolid);
+}
+
+void TestVcl::circleIsLargestThatFitsAndCentred()
+{
+    QFETCH(int, w);
+    QFETCH(int, h);
+    QFETCH(int, penStyle);
+
+    std::unique_ptr<TPanel> panel(Canvas(nullptr, w + 20, h + 20));
+    TShape *shape = AddShape(panel.get(), 10, 10, w, h);
+    shape->SetShape(stCircle);
+    shape->Pen()->SetStyle(TPenStyle(penStyle));
+    shape->Pen()->SetColor(clRed);
+    shape->Brush()->SetColor(clYellow);
+
+    const QImage image = Render(*panel);
+    const auto fill = PixelsOf(image, Rgb(clYellow));
+    const auto outline = PixelsOf(image, Rgb(clRed));
+    const auto background = PixelsOf(image, Rgb(clBlue));
+    // No antialiasing: every pixel is the fill, the outline or untouched.
+    QCOMPARE(int(fill.size() + outline.size() + background.size()), image.width() * image.height());
+    QCOMPARE(outline.empty(), penStyle == psClear);
+
+    auto figure = fill;
+    figure.insert(outline.begin(), outline.end());
+    const int d = std::min(w, h);
+    const int left = 10 + (w - d) / 2, top = 10 + (h - d) / 2;
+    int minX = INT_MAX, maxX = INT_MIN, minY = INT_MAX, maxY = INT_MIN;
+    for (auto [x, y] : figure) {
+        minX = std::min(minX, x), maxX = std::max(maxX, x), minY = std::min(minY, y), maxY = std::max(maxY, y);
+        // Round and symmetric about the disc's centre.
+        QVERIFY(figure.count({2 * left + d - 1 - x, y}) && figure.count({x, 2 * top + d - 1 - y}));
+    }
+    QCOMPARE(minX, left);
+    QCOMPARE(maxX, left + d - 1);
+    QCOMPARE(minY, top);
+    QCOMPARE(maxY, top + d - 1);
+    // The corners of the disc's square are not part of it, its centre is filled.
+    QVERIFY(!figure.count({left, top}) && !figure.count({left + d - 1, top + d - 1}));
+    QVERIFY(fill.count({left + d / 2, top + d / 2}));
+    // The outline is one pixel thick: across the middle row and column it is the two end pixels.
+    if (penStyle == psSolid)
+        for (int i = 0; i < d; ++i) {
+            const bool end = i == 0 || i == d - 1;
+            QCOMPARE(bool(outline.count({left + i, top + d / 2})), end);
+            QCOMPARE(bool(outline.count({left + d / 2, top + i})), end);
+        }
+}
+
+void TestVcl::childrenPaintInCreationOrderClippedToTheirBoxes()
+{
+    std::unique_ptr<TPanel> panel(Canvas(nullptr, 60, 40));
+    TShape *lower = AddShape(panel.get(), 10, 10, 20, 20);
+    lower->Brush()->SetColor(clYellow);
+    TShape *upper = AddShape(panel.get(), 20, 15, 20, 20);
+    upper->Brush()->SetColor(clGreen);
+    auto *over = new TOverpainter(panel.get());
+    over->SetParent(panel.get());
+    over->SetBounds(50, 30, 5, 5);
+
+    const QImage image = Render(*panel);
+    QCOMPARE(image.pixel(15, 15), Rgb(clYellow));
+    QCOMPARE(image.pixel(25, 20), Rgb(clGreen));  // where they overlap, the later one shows
+    QCOMPARE(image.pixel(20, 15), Rgb(clBlack));  // upper's outline over lower's fill
+    QCOMPARE(PixelsOf(image, qRgb(255, 0, 0)).size(), std::size_t(25));
+    QCOMPARE(image.pixel(49, 30), Rgb(clBlue));
+    QCOMPARE(image.pixel(54, 34), qRgb(255, 0, 0));
+}
+
+void TestVcl::panelPaintsBevelAndCentredCaption()
+{
+    TPanel panel(nullptr);
+    panel.SetBounds(0, 0, 100, 40);
+    QImage image = Render(panel);
+    const QPalette palette = QGuiApplication::palette();
+    QCOMPARE(image.pixel(50, 0), palette.color(QPalette::Light).rgb());
+    QCOMPARE(image.pixel(0, 20), palette.color(QPalette::Light).rgb());
+    QCOMPARE(image.pixel(50, 39), palette.color(QPalette::Dark).rgb());
+    QCOMPARE(image.pixel(99, 20), palette.color(QPalette::Dark).rgb());
+    QCOMPARE(image.pixel(50, 20), FaceRgb());
+
+    panel.SetBevelOuter(bvNone);
+    panel.SetCaption("WWWW");
+    panel.Font()->SetHeight(20);
+    image = Render(panel);
+    QCOMPARE(image.pixel(0, 0), FaceRgb());
+    int minX = INT_MAX, maxX = INT_MIN, minY = INT_MAX, maxY = INT_MIN;
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 100; ++x)
+            if (image.pixel(x, y) != FaceRgb())
+                minX = std::min(minX, x), maxX = std::max(maxX, x), minY = std::min(minY, y), maxY = std::max(maxY, y);
+    QVERIFY2(maxX > minX, "the caption painted nothing");
+    QVERIFY(qAbs((minX + maxX) - 99) <= 2);  // centred across
+    QVERIFY(qAbs((minY + maxY) - 39) <= 6);  // and roughly down
+}
+
+void TestVcl::childAdoptsParentFontUntilGivenItsOwn()
+{
+    TPanel parent(nullptr);
+    parent.Font()->SetHeight(21);
+    auto *child = new TShape(&parent);
+    child->SetParent(&parent);
+    QCOMPARE(child->Font()->Height(), 21);
+    parent.Font()->SetName("Liberation Sans");
+    QCOMPARE(child->Font()->Name(), std::string("Liberation Sans"));
+    QVERIFY(child->ParentFont());
+
+    child->Font()->SetHeight(13);
+    QVERIFY(!child->ParentFont());
+    parent.Font()->SetHeight(30);
+    QCOMPARE(child->Font()->Height(), 13);
+}
+
+void TestVcl::mouseGoesToTopMostChild()
+{
+    std::unique_ptr<TPanel> panel(Canvas(nullptr, 100, 100));
+    TShape *a = AddShape(panel.get(), 0, 0, 20, 35);
+    a->SetName("a");
+    TShape *b = AddShape(panel.get(), 0, 32, 20, 35);
+    b->SetName("b");
+    TShape *hidden = AddShape(panel.get(), 0, 0, 20, 10);
+    hidden->SetName("hidden");
+    hidden->SetVisible(false);
+    MouseLog log;
+    for (TControl *c : {(TControl *)a, (TControl *)b, (TControl *)hidden})
+        log.Watch(c);
+
+    QCOMPARE(panel->ControlAtPos({5, 31}), a);
+    QCOMPARE(panel->ControlAtPos({5, 32}), b);  // the overlap belongs to the later one
+    QCOMPARE(panel->ControlAtPos({5, 5}), a);   // hidden controls take nothing
+    QCOMPARE(panel->ControlAtPos({20, 5}), nullptr);
+    QCOMPARE(panel->ControlAtPos({5, 67}), nullptr);
+
+    panel->WindowMouseDown(mbLeft, ssLeft, {5, 33});
+    panel->WindowMouseUp(mbLeft, 0, {5, 33});
+    QCOMPARE(log.entries, (std::vector<std::string>{"b up 0 5,1"}));
+}
+
+void TestVcl::leftPressCapturesTheChildUnderIt()
+{
+    std::unique_ptr<TPanel> panel(Canvas(nullptr, 100, 100));
+    TShape *a = AddShape(panel.get(), 0, 0, 20, 20);
+    a->SetName("a");
+    TShape *b = AddShape(panel.get(), 50, 0, 20, 20);
+    b->SetName("b");
+    MouseLog log;
+    log.Watch(a);
+    log.Watch(b);
+
+    panel->WindowMouseDown(mbLeft, ssLeft, {5, 5});
+    QCOMPARE(panel->CaptureControl(), a);
+    panel->WindowMouseUp(mbLeft, 0, {55, 5});  // released over b
+    panel->WindowMouseDown(mbLeft, ssLeft, {30, 5});
+    panel->WindowMouseUp(mbLeft, 0, {55, 5});  // pressed over nothing
+    panel->WindowMouseDown(mbLeft, ssLeft, {5, 5});
+    panel->WindowMouseUp(mbLeft, 0, {-40, 300});  // released outside the panel
+    QCOMPARE(log.entries, (std::vector<std::string>{"a up 0 55,5", "a up 0 -40,300"}));
+    QCOMPARE(panel->CaptureControl(), nullptr);
+}
+
+void TestVcl::rightReleaseGoesToChildUnderPointer()
+{
+    std::unique_ptr<TPanel> panel(Canvas(nullptr, 100, 100));
+    TShape *a = AddShape(panel.get(), 0, 0, 20, 20);
+    a->SetName("a");
+    TShape *b = AddShape(panel.get(), 50, 0, 20, 20);
+    b->SetName("b");
+    MouseLog log;
+    log.Watch(a);
+    log.Watch(b);
+
+    panel->WindowMouseDown(mbRight, ssRight, {5, 5});
+    panel->WindowMouseUp(mbRight, 0, {55, 5});
+    panel->WindowMouseUp(mbMiddle, 0, {6, 6});  // no press seen at all
+    panel->WindowMouseUp(mbRight, 0, {30, 5});  // over nothing
+    QCOMPARE(log.entries, (std::vector<std::string>{"b up 1 5,5", "a up 2 6,6"}));
+}
+
+void TestVcl::realMouseEventsReachTheChild()
+{
+    std::unique_ptr<TPanel> panel(Canvas(nullptr, 100, 100));
+    TShape *a = AddShape(panel.get(), 10, 10, 20, 20);
+    a->SetName("a");
+    TShape *b = AddShape(panel.get(), 50, 10, 20, 20);
+    b->SetName("b");
+    MouseLog log;
+    log.Watch(a);
+    log.Watch(b);
+    panel->Handle()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(panel->Handle()));
+    QWindow *window = panel->Handle()->windowHandle();
+
+    QTest::mousePress(window, Qt::LeftButton, {}, QPoint(15, 15));
+    QTest::mouseRelease(window, Qt::LeftButton, {}, QPoint(55, 15));
+    QTest::mouseClick(window, Qt::RightButton, {}, QPoint(60, 20));
+    QTest::mouseClick(window, Qt::BackButton, {}, QPoint(60, 20));
+    QCOMPARE(log.entries, (std::vector<std::string>{"a up 0 45,5", "b up 1 10,10"}));
+}
+
+void TestVcl::destroyedChildIsNoLongerCaptured()
+{
+    std::unique_ptr<TPanel> panel(Canvas(nullptr, 100, 100));
+    TShape *a = AddShape(panel.get(), 0, 0, 20, 20);
+    panel->WindowMouseDown(mbLeft, ssLeft, {5, 5});
+    delete a;
+    QCOMPARE(panel->CaptureControl(), nullptr);
+    QCOMPARE(panel->ControlCount(), 0);
+    panel->WindowMouseUp(mbLeft, 0, {5, 5});
+}
+
+QTEST_MAIN(TestVcl)
+#include "tst_vcl.moc"

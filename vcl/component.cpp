@@ -1,0 +1,45 @@
+#include "component.h"
+
+#include "published.h"
+
+#include <algorithm>
+
+TComponent::TComponent(TComponent *AOwner) : FOwner(AOwner)
+{
+    if (FOwner)
+        FOwner->FComponents.push_back(this);
+}
+
+TComponent::~TComponent()
+{
+    DestroyComponents();
+    if (FOwner)
+        std::erase(FOwner->FComponents, this);
+}
+
+const TClass &TComponent::StaticClass()
+{
+    static const TClass cls = TClass("TComponent", &TPersistent::StaticClass()).Property("Name", &TComponent::Name, &TComponent::SetName);
+    return cls;
+}
+
+void TComponent::SetName(const std::string &value)
+{
+    FName = value;
+}
+
+TComponent *TComponent::FindComponent(std::string_view name) const
+{
+    auto it = std::find_if(FComponents.begin(), FComponents.end(), [name](const TComponent *c) { return c->FName == name; });
+    return it == FComponents.end() ? nullptr : *it;
+}
+
+void TComponent::DestroyComponents()
+{
+    while (!FComponents.empty()) {
+        TComponent *last = FComponents.back();
+        FComponents.pop_back();
+        last->FOwner = nullptr;
+        delete last;
+    }
+}

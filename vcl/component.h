@@ -1,0 +1,35 @@
+#pragma once
+
+#include "object.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A component belongs to an owner, which destroys it; nothing else ever frees it.
+class TComponent : public TPersistent
+{
+public:
+    explicit TComponent(TComponent *AOwner);
+    // Destroys the owned components, newest first, then leaves the owner.
+    ~TComponent() override;
+
+    static const TClass &StaticClass();
+    const TClass &ClassType() const override { return StaticClass(); }
+
+    TComponent *Owner() const { return FOwner; }
+    const std::string &Name() const { return FName; }
+    void SetName(const std::string &value);
+
+    int ComponentCount() const { return static_cast<int>(FComponents.size()); }
+    TComponent *Components(int index) const { return FComponents.at(index); }
+    TComponent *FindComponent(std::string_view name) const;
+
+protected:
+    void DestroyComponents();
+
+private:
+    TComponent *FOwner;
+    std::vector<TComponent *> FComponents;
+    std::string FName;
+};

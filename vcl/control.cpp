@@ -1,0 +1,132 @@
+#include "control.h"
+
+#include "published.h"
+#include "wincontrol.h"
+
+TControl::TControl(TComponent *AOwner) : TComponent(AOwner), FFont(std::make_unique<TFont>())
+{
+    FFont->OnChange = [this] { OnFontChange(); };
+}
+
+TControl::~TControl()
+{
+    // Descendants leave their parent in their own destructors, where repainting still works;
+    // this only makes sure the parent never keeps a pointer to a dead control.
+    if (FParent)
+        FParent->RemoveControl(this);
+}
+
+const TClass &TControl::StaticClass()
+{
+    static const TClass cls = TClass("TControl", &TComponent::StaticClass())
+                                  .Property("Left", &TControl::Left, &TControl::SetLeft)
+                                  .Property("Top", &TControl::Top, &TControl::SetTop)
+                                  .Property("Width", &TControl::Width, &TControl::SetWidth)
+                                  .Property("Height", &TControl::Height, &TControl::SetHeight)
+                                  .Property("Visible", &TControl::Visible, &TControl::SetVisible)
+                                  .Property("Color", &TControl::Color, &TControl::SetColor)
+                                  .Property("Caption", &TControl::Caption, &TControl::SetCaption)
+                                  .ObjectProperty("Font", &TControl::Font)
+                                  .Property("ParentFont", &TControl::ParentFont, &TControl::SetParentFont);
+    return cls;
+}
+
+void TControl::SetParent(TWinControl *AParent)
+{
+    if (AParent == FParent)
+        return;
+    if (FParent) {
+        Invalidate();
+        FParent->RemoveControl(this);
+    }
+    FParent = AParent;
+    if (FParent) {
+        FParent->InsertControl(this);
+        AdoptParentFont();
+        Invalidate();
+    }
+}
+
+void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
+{
+    if (AWidth < 0)
+        AWidth = 0;
+    if (AHeight < 0)
+        AHeight = 0;
+    if (ALeft == FLeft && ATop == FTop && AWidth == FWidth && AHeight == FHeight)
+        return;
+    const TRect old = BoundsRect();
+    FLeft = ALeft;
+    FTop = ATop;
+    FWidth = AWidth;
+    FHeight = AHeight;
+    BoundsChanged(old);
+}
+
+void TControl::BoundsChanged(const TRect &)
+{
+}
+
+void TControl::SetVisible(bool value)
+{
+    if (value == FVisible)
+        return;
+    FVisible = value;
+    VisibleChanged();
+}
+
+void TControl::SetColor(TColor value)
+{
+    if (value == FColor)
+        return;
+    FColor = value;
+    Invalidate();
+}
+
+void TControl::SetCaption(const std::string &value)
+{
+    if (value == FCaption)
+        return;
+    FCaption = value;
+    CaptionChanged();
+}
+
+void TControl::SetParentFont(bool value)
+{
+    FParentFont = value;
+    AdoptParentFont();
+}
+
+void TControl::AdoptParentFont()
+{
+    if (!FParentFont || !FParent)
+        return;
+    FAdoptingParentFont = true;
+    FFont->Assign(*FParent->Font());
+    FAdoptingParentFont = false;
+}
+
+void TControl::OnFontChange()
+{
+    // A font set on the control itself ends its use of the parent's.
+    if (!FAdoptingParentFont)
+        FParentFont = false;
+    FontChanged();
+}
+
+void TControl::FontChanged()
+{
+    Invalidate();
+}
+
+void TControl::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
+{
+    if (OnMouseDown)
+        OnMouseDown(this, Button, Shift, X, Y);
+}
+
+void TControl::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y)
+{
+    if (OnMouseUp)
+        OnMouseUp(this, Button, Shift, X, Y);
+}

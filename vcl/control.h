@@ -1,0 +1,88 @@
+#pragma once
+
+#include "color.h"
+#include "component.h"
+#include "font.h"
+#include "types.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class TWinControl;
+
+using TMouseEvent = std::function<void(TObject *Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
+using TNotifyEvent = std::function<void(TObject *Sender)>;
+
+// Anything drawn inside a parent: a box in the parent's client coordinates, a colour, a caption
+// and a font (the parent's, until the control is given one of its own).
+class TControl : public TComponent
+{
+public:
+    explicit TControl(TComponent *AOwner);
+    ~TControl() override;
+
+    static const TClass &StaticClass();
+    const TClass &ClassType() const override { return StaticClass(); }
+
+    TWinControl *Parent() const { return FParent; }
+    virtual void SetParent(TWinControl *AParent);
+
+    int Left() const { return FLeft; }
+    int Top() const { return FTop; }
+    int Width() const { return FWidth; }
+    int Height() const { return FHeight; }
+    void SetLeft(int value) { SetBounds(value, FTop, FWidth, FHeight); }
+    void SetTop(int value) { SetBounds(FLeft, value, FWidth, FHeight); }
+    void SetWidth(int value) { SetBounds(FLeft, FTop, value, FHeight); }
+    void SetHeight(int value) { SetBounds(FLeft, FTop, FWidth, value); }
+    virtual void SetBounds(int ALeft, int ATop, int AWidth, int AHeight);
+    TRect BoundsRect() const { return {FLeft, FTop, FLeft + FWidth, FTop + FHeight}; }
+    TRect ClientRect() const { return {0, 0, FWidth, FHeight}; }
+
+    bool Visible() const { return FVisible; }
+    void SetVisible(bool value);
+    TColor Color() const { return FColor; }
+    void SetColor(TColor value);
+    const std::string &Caption() const { return FCaption; }
+    void SetCaption(const std::string &value);
+
+    TFont *Font() const { return FFont.get(); }
+    bool ParentFont() const { return FParentFont; }
+    void SetParentFont(bool value);
+
+    // Marks the control's box for repainting at the next paint.
+    virtual void Invalidate() = 0;
+
+    // Mouse input that the parent routes to the control, in the control's own coordinates.
+    virtual void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
+    virtual void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y);
+
+    TMouseEvent OnMouseDown;
+    TMouseEvent OnMouseUp;
+
+protected:
+    // Called after the box changed; the old box is given.
+    virtual void BoundsChanged(const TRect &oldBounds);
+    virtual void CaptionChanged() { Invalidate(); }
+    virtual void FontChanged();
+    virtual void VisibleChanged() { Invalidate(); }
+
+    void AdoptParentFont();
+
+private:
+    friend class TWinControl;
+    void OnFontChange();
+
+    TWinControl *FParent = nullptr;
+    int FLeft = 0;
+    int FTop = 0;
+    int FWidth = 0;
+    int FHeight = 0;
+    bool FVisible = true;
+    TColor FColor = clBtnFace;
+    std::string FCaption;
+    std::unique_ptr<TFont> FFont;
+    bool FParentFont = true;
+    bool FAdoptingParentFont = false;
+};

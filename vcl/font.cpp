@@ -1,0 +1,103 @@
+#include "font.h"
+
+#include <array>
+#include <utility>
+
+namespace {
+
+constexpr std::array<std::pair<TFontCharset, std::string_view>, 4> charsetNames{{
+    {ANSI_CHARSET, "ANSI_CHARSET"},
+    {DEFAULT_CHARSET, "DEFAULT_CHARSET"},
+    {SYMBOL_CHARSET, "SYMBOL_CHARSET"},
+    {GREEK_CHARSET, "GREEK_CHARSET"},
+}};
+
+} // namespace
+
+TFontCharset TPropertyType<TFontCharset>::FromValue(const TValue &v)
+{
+    if (v.kind == TValue::Kind::Ident) {
+        for (const auto &[charset, name] : charsetNames)
+            if (name == v.text)
+                return charset;
+        throw EPropertyError("unknown character set " + v.text);
+    }
+    if (v.kind == TValue::Kind::Integer && v.number >= 0 && v.number <= 255)
+        return static_cast<TFontCharset>(v.number);
+    throw EPropertyError("not a character set: " + v.ToString());
+}
+
+TValue TPropertyType<TFontCharset>::ToValue(TFontCharset c)
+{
+    for (const auto &[charset, name] : charsetNames)
+        if (charset == c)
+            return TValue::Ident(std::string(name));
+    return TValue::Integer(c);
+}
+
+const TClass &TFont::StaticClass()
+{
+    static const TClass cls = TClass("TFont", &TPersistent::StaticClass())
+                                  .Property("Name", &TFont::Name, &TFont::SetName)
+                                  .Property("Height", &TFont::Height, &TFont::SetHeight)
+                                  .Property("Color", &TFont::Color, &TFont::SetColor)
+                                  .Property("Charset", &TFont::Charset, &TFont::SetCharset);
+    return cls;
+}
+
+void TFont::Assign(const TPersistent &Source)
+{
+    const auto *other = dynamic_cast<const TFont *>(&Source);
+    if (!other)
+        return TPersistent::Assign(Source);
+    if (*this == *other)
+        return;
+    FName = other->FName;
+    FHeight = other->FHeight;
+    FColor = other->FColor;
+    FCharset = other->FCharset;
+    Changed();
+}
+
+bool TFont::operator==(const TFont &other) const
+{
+    return FName == other.FName && FHeight == other.FHeight && FColor == other.FColor && FCharset == other.FCharset;
+}
+
+void TFont::SetName(const std::string &value)
+{
+    if (value != FName) {
+        FName = value;
+        Changed();
+    }
+}
+
+void TFont::SetHeight(int value)
+{
+    if (value != FHeight) {
+        FHeight = value;
+        Changed();
+    }
+}
+
+void TFont::SetColor(TColor value)
+{
+    if (value != FColor) {
+        FColor = value;
+        Changed();
+    }
+}
+
+void TFont::SetCharset(TFontCharset value)
+{
+    if (value != FCharset) {
+        FCharset = value;
+        Changed();
+    }
+}
+
+void TFont::Changed()
+{
+    if (OnChange)
+        OnChange();
+}

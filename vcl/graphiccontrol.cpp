@@ -1,0 +1,33 @@
+#include "graphiccontrol.h"
+
+#include "published.h"
+#include "wincontrol.h"
+
+TGraphicControl::TGraphicControl(TComponent *AOwner) : TControl(AOwner)
+{
+}
+
+TGraphicControl::~TGraphicControl()
+{
+    SetParent(nullptr);
+}
+
+const TClass &TGraphicControl::StaticClass()
+{
+    static const TClass cls("TGraphicControl", &TControl::StaticClass());
+    return cls;
+}
+
+void TGraphicControl::Invalidate()
+{
+    if (Parent())
+        Parent()->InvalidateRect(BoundsRect());
+}
+
+void TGraphicControl::BoundsChanged(const TRect &oldBounds)
+{
+    if (Parent()) {
+        Parent()->InvalidateRect(oldBounds);
+        Parent()->InvalidateRect(BoundsRect());
+    }
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "color.h"
+
+#include <functional>
+
+enum TPenStyle { psSolid, psClear };
+
+template <>
+struct TEnumNames<TPenStyle>
+{
+    static constexpr std::array<std::string_view, 2> names{"psSolid", "psClear"};
+};
+
+// How a shape outlines its figure: a solid black line one pixel wide until told otherwise.
+class TPen : public TPersistent
+{
+public:
+    static const TClass &StaticClass();
+    const TClass &ClassType() const override { return StaticClass(); }
+    void Assign(const TPersistent &Source) override;
+
+    TColor Color() const { return FColor; }
+    void SetColor(TColor value);
+    TPenStyle Style() const { return FStyle; }
+    void SetStyle(TPenStyle value);
+    int Width() const { return FWidth; }
+    void SetWidth(int value);
+
+    // Called after any setting changed.
+    std::function<void()> OnChange;
+
+private:
+    void Changed();
+
+    TColor FColor = clBlack;
+    TPenStyle FStyle = psSolid;
+    int FWidth = 1;
+};

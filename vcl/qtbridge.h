@@ -1,0 +1,27 @@
+#pragma once
+
+// The one place where the layer's values turn into what Qt paints with. Private to the layer.
+
+#include "color.h"
+#include "font.h"
+#include "types.h"
+
+#include <QColor>
+#include <QFont>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+
+#include <optional>
+#include <string>
+
+QColor ColorToQColor(TColor color);
+QFont FontToQFont(const TFont &font);
+
+inline QRect ToQRect(const TRect &r) { return QRect(r.Left, r.Top, r.Width(), r.Height()); }
+inline TPoint ToTPoint(const QPoint &p) { return {p.x(), p.y()}; }
+inline QString ToQString(const std::string &s) { return QString::fromStdString(s); }
+
+// The layer's mouse button for Qt's, or nothing for buttons the layer does not route (side buttons).
+std::optional<TMouseButton> ToMouseButton(Qt::MouseButton button);
+TShiftState ToShiftState(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons);
