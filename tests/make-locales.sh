@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Compiles the locales the tests switch to into the folder given, for use through LOCPATH:
+# no root needed, and the machine's own locales stay as they are.
+set -euo pipefail
+out=$1
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+mkdir -p "$out"
+localedef -i nl_NL -f UTF-8 "$out/nl_NL.UTF-8"
+localedef -i "$here/locales/xx_SEP" -f UTF-8 "$out/xx_SEP.UTF-8"

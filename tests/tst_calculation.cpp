@@ -1,0 +1,318 @@
+// The resistance calculation, number to text and back, and the user's decimal separator.
+
+#include "application.h"
+#include "calculation.h"
+#include "sysutils.h"
+#include "uRisistor.h"
+
+#include <QtTest>
+
+#include <cfloat>
+#include <clocale>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Sets the environment's locale and reads the format settings from it.
+void UseLocale(const char *name)
+{
+    qputenv("LC_ALL", name);
+    GetLocaleFormatSettings();
+}
+
+std::string Result(TRisistor &r, int d1, int d2, int d3, TCijferBerekening multiplier)
+{
+    r.SetRing1(TCijferBerekening(d1));
+    r.SetRing2(TCijferBerekening(d2));
+    r.SetRing3(TCijferBerekening(d3));
+    r.SetRing4(multiplier);
+    return ResistanceText(r);
+}
+
+// The exact decimal value of n × the multiplier of a code, by integer arithmetic alone.
+std::string ExactProduct(int n, int code)
+{
+    if (code <= cbPaars) {
+        long long value = n;
+        for (int i = 0; i < code; ++i)
+            value *= 10;
+        return std::to_string(value);
+    }
+    if (code == cbGrijs || code == cbWit)
+        return "0";
+    const int places = code == cbSilver ? 2 : 1;
+    const int scale = places == 2 ? 100 : 10;
+    std::string fraction = std::to_string(n % scale);
+    fraction.insert(0, places - fraction.size(), '0');
+    fraction.erase(fraction.find_last_not_of('0') + 1);
+    return std::to_string(n / scale) + (fraction.empty() ? "" : "." + fraction);
+}
+
+// Stands in for the resistor and records the questions asked of it.
+struct RecordingResistor
+{
+    mutable std::vector<std::string> asked;
+    double Digit1() const { return asked.push_back("Digit1"), 4; }
+    double Digit2() const { return asked.push_back("Digit2"), 7; }
+    double Digit3() const { return asked.push_back("Digit3"), 5; }
+    double Multiplier() const { return asked.push_back("Multiplier"), 0.01; }
+};
+
+} // namespace
+
+class TestCalculation : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { FormatSettings = TFormatSettings(); }
+    void cleanupTestCase() { qunsetenv("LC_ALL"); }
+
+    void workedResults_data();
+    void workedResults();
+    void everyReachableInputIsThePlainDecimalProduct();
+    void asksEachValueOnceInOrder();
+
+    void generalFormat_data();
+    void generalFormat();
+    void generalFormatUsesTheSeparatorEverywhere();
+    void strToInt_data();
+    void strToInt();
+
+    void separatorRule_data();
+    void separatorRule();
+    void separatorFromLocale_data();
+    void separatorFromLocale();
+    void formattingIgnoresTheCLibraryLocale();
+    void announcedChangeShowsAtTheNextCalculation();
+    void applicationTitle_data();
+    void applicationTitle();
+};
+
+void TestCalculation::workedResults_data()
+{
+    QTest::addColumn<int>("d1");
+    QTest::addColumn<int>("d2");
+    QTest::addColumn<int>("d3");
+    QTest::addColumn<int>("multiplier");
+    QTest::addColumn<QString>("text");  // with "." as the separator
+
+    struct Row { int d1, d2, d3, m; const char *text; };
+    const Row rows[] = {
+        {1, 2, 3, cbZwart, "123"},   {1, 2, 3, cbSilver, "1.23"}, {1, 2, 3, cbGoud, "12.3"},
+        {9, 9, 9, cbSilver, "9.99"}, {9, 9, 9, cbGoud, "99.9"},   {0, 0, 1, cbSilver, "0.01"},
+        {0, 0, 7, cbGoud, "0.7"},    {0, 1, 0, cbGoud, "1"},      {1, 0, 0, cbSilver, "1"},
+        {0, 0, 0, cbPaars, "0"},     {0, 0, 0, cbSilver, "0"},    {5, 6, 7, cbGrijs, "0"},
+        {9, 9, 9, cbWit, "0"},       {0, 2, 2, cbRood, "2200"},   {4, 7, 0, cbGoud, "47"},
+        {4, 7, 5, cbSilver, "4.75"}, {9, 9, 9, cbPaars, "9990000000"}, {4, 0, 0, cbPaars, "4000000000"},
+    };
+    for (const char *separator : {".", ","})
+        for (const Row &row : rows) {
+            QString text = QString(row.text).replace('.', separator);
+            QTest::addRow("%d%d%d x %d, '%s'", row.d1, row.d2, row.d3, row.m, separator)
+                << row.d1 << row.d2 << row.d3 << row.m << text;
+        }
+}
+
+void TestCalculation::workedResults()
+{
+    QFETCH(int, d1);
+    QFETCH(int, d2);
+    QFETCH(int, d3);
+    QFETCH(int, multiplier);
+    QFETCH(QString, text);
+
+    FormatSettings.DecimalSeparator = text.contains(',') ? "," : ".";
+    TRisistor r(nullptr);
+    QCOMPARE(QString::fromStdString(Result(r, d1, d2, d3, TCijferBerekening(multiplier))), text);
+    QCOMPARE(QString::fromStdString(ResistanceText(r)), text);  // a second click writes the same
+}
+
+void TestCalculation::everyReachableInputIsThePlainDecimalProduct()
+{
+    TRisistor r(nullptr);
+    int checked = 0;
+    for (int n = 0; n < 1000; ++n)
+        for (int code = cbZwart; code <= cbGoud; ++code) {
+            const std::string got = Result(r, n / 100, n / 10 % 10, n % 10, TCijferBerekening(code));
+            if (got != ExactProduct(n, code))
+                QFAIL(qPrintable(QString("%1 x code %2 gave %3").arg(n).arg(code).arg(QString::fromStdString(got))));
+            ++checked;
+        }
+    QCOMPARE(checked, 12000);
+}
+
+void TestCalculation::asksEachValueOnceInOrder()
+{
+    RecordingResistor r;
+    QCOMPARE(ResistanceText(r), std::string("4.75"));
+    QCOMPARE(r.asked, (std::vector<std::string>{"Digit1", "Digit2", "Digit3", "Multiplier"}));
+}
+
+void TestCalculation::generalFormat_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("below the fixed range") << 0.00001 << "1E-5";
+    QTest::newRow("fixed range starts") << 0.0001 << "0.0001";
+    QTest::newRow("rounds up into the fixed range") << 0.00009999999999999995 << "0.0001";
+    QTest::newRow("fixed range ends") << 999999999999999.0 << "999999999999999";
+    QTest::newRow("rounds up out of it") << 999999999999999.5 << "1E15";
+    QTest::newRow("10^15") << 1e15 << "1E15";
+    QTest::newRow("17 digits") << 123456789012345678.0 << "1.23456789012346E17";
+    QTest::newRow("exponent with fraction") << 1.5e20 << "1.5E20";
+    QTest::newRow("negative exponent form") << -2.5e-7 << "-2.5E-7";
+    // Exactly 4580.17581758385495049...: from 17 digits it would round up to ...386.
+    QTest::newRow("rounded twice, from 18 digits") << 4580.175817583855 << "4580.17581758385";
+    QTest::newRow("half-up at 15 digits") << 0.1234567890123450 << "0.123456789012345";
+    QTest::newRow("nearest double to 0.1") << 0.1 << "0.1";
+    QTest::newRow("trailing zeros dropped") << 1.2500 << "1.25";
+    QTest::newRow("negative") << -47.5 << "-47.5";
+    QTest::newRow("zero") << 0.0 << "0";
+    QTest::newRow("negative zero") << -0.0 << "0";
+    QTest::newRow("largest double") << DBL_MAX << "1.79769313486232E308";
+    QTest::newRow("smallest normal") << -DBL_MIN << "-2.2250738585072E-308";
+    QTest::newRow("smallest denormal") << std::numeric_limits<double>::denorm_min() << "4.94065645841247E-324";
+    QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << "INF";
+    QTest::newRow("negative infinity") << -std::numeric_limits<double>::infinity() << "-INF";
+    QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << "NAN";
+}
+
+void TestCalculation::generalFormat()
+{
+    QFETCH(double, value);
+    QFETCH(QString, text);
+    QCOMPARE(QString::fromStdString(FloatToStr(value)), text);
+}
+
+void TestCalculation::generalFormatUsesTheSeparatorEverywhere()
+{
+    const TFormatSettings comma{","};
+    QCOMPARE(FloatToStr(1.5e20, comma), std::string("1,5E20"));
+    QCOMPARE(FloatToStr(0.0001, comma), std::string("0,0001"));
+    QCOMPARE(FloatToStr(1234567.25, comma), std::string("1234567,25"));  // never grouped
+    QCOMPARE(FloatToStr(2.5, TFormatSettings{"\u066B"}), std::string("2\u066B5"));
+}
+
+void TestCalculation::strToInt_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<int>("value");
+
+    QTest::newRow("leading zeros") << "047" << true << 47;
+    QTest::newRow("three zeros") << "000" << true << 0;
+    QTest::newRow("negative") << "-12" << true << -12;
+    QTest::newRow("plus sign") << "+5" << true << 5;
+    QTest::newRow("largest") << "2147483647" << true << 2147483647;
+    QTest::newRow("smallest") << "-2147483648" << true << int(-2147483647 - 1);
+    for (const char *bad : {"", "-", "abc", "12a", " 12", "12 ", "2147483648", "-2147483649", "+-1", "--1", "1.0", "0x10", "$10"})
+        QTest::addRow("rejects '%s'", bad) << bad << false << 0;
+}
+
+void TestCalculation::strToInt()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, valid);
+    QFETCH(int, value);
+    try {
+        const int got = StrToInt(text.toStdString());
+        QVERIFY2(valid, "accepted");
+        QCOMPARE(got, value);
+    } catch (const EConvertError &e) {
+        QVERIFY2(!valid, e.what());
+        QCOMPARE(QString(e.what()), "'" + text + "' is not a valid integer value");
+    }
+}
+
+void TestCalculation::separatorRule_data()
+{
+    QTest::addColumn<QString>("fromLocale");
+    QTest::addColumn<QString>("separator");
+    QTest::newRow("comma") << "," << ",";
+    QTest::newRow("point") << "." << ".";
+    QTest::newRow("one character in two bytes") << "\u066B" << "\u066B";
+    QTest::newRow("two characters") << ",," << ".";
+    QTest::newRow("empty") << "" << ".";
+}
+
+void TestCalculation::separatorRule()
+{
+    QFETCH(QString, fromLocale);
+    QFETCH(QString, separator);
+    QCOMPARE(QString::fromStdString(DecimalSeparatorFrom(fromLocale.toStdString())), separator);
+    QCOMPARE(DecimalSeparatorFrom("\xFF"), std::string("."));    // not UTF-8
+    QCOMPARE(DecimalSeparatorFrom("\xD9"), std::string("."));    // a sequence cut short
+}
+
+void TestCalculation::separatorFromLocale_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("separator");
+    QTest::newRow("Dutch") << "nl_NL.UTF-8" << ",";
+    QTest::newRow("C") << "C" << ".";
+    QTest::newRow("two-byte separator") << "xx_SEP.UTF-8" << "\u066B";
+    QTest::newRow("not installed") << "zz_ZZ.UTF-8" << ".";
+}
+
+void TestCalculation::separatorFromLocale()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, separator);
+    UseLocale(qPrintable(locale));
+    QCOMPARE(QString::fromStdString(FormatSettings.DecimalSeparator), separator);
+    TRisistor r(nullptr);
+    QCOMPARE(QString::fromStdString(Result(r, 4, 7, 5, cbSilver)), "4" + separator + "75");
+}
+
+void TestCalculation::formattingIgnoresTheCLibraryLocale()
+{
+    UseLocale("nl_NL.UTF-8");
+    QVERIFY(std::setlocale(LC_ALL, ""));  // what the application object does at start
+    QCOMPARE(FloatToStr(4.75, TFormatSettings{"."}), std::string("4.75"));
+    QCOMPARE(FloatToStr(1.5e-7, TFormatSettings{"."}), std::string("1.5E-7"));
+    QCOMPARE(StrToInt("047"), 47);
+    std::setlocale(LC_ALL, "C");
+}
+
+void TestCalculation::announcedChangeShowsAtTheNextCalculation()
+{
+    qputenv("LC_ALL", "C");
+    int argc = 0;
+    TApplication app(argc, nullptr);
+    app.Initialize();
+    TRisistor r(nullptr);
+    QCOMPARE(Result(r, 4, 7, 5, cbSilver), std::string("4.75"));
+
+    qputenv("LC_ALL", "nl_NL.UTF-8");
+    QCOMPARE(ResistanceText(r), std::string("4.75"));  // nothing announced yet
+    QEvent change(QEvent::LocaleChange);
+    QCoreApplication::sendEvent(QCoreApplication::instance(), &change);
+    QCOMPARE(ResistanceText(r), std::string("4,75"));
+}
+
+void TestCalculation::applicationTitle_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("plain") << "/usr/bin/risistor" << "risistor";
+    QTest::newRow("cut at first dot") << "/opt/app/Risistor.calc.exe" << "Risistor";
+    QTest::newRow("rest lower case") << "./RISISTOR" << "Risistor";
+    QTest::newRow("first as written") << "rEKEN" << "reken";
+    QTest::newRow("lower first stays") << "calc.x" << "calc";
+    QTest::newRow("no folder") << "Calc" << "Calc";
+    QTest::newRow("non-ASCII") << "/x/ÉCRAN.bin" << "Écran";
+}
+
+void TestCalculation::applicationTitle()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, title);
+    QCOMPARE(QString::fromStdString(TitleFromExeName(path.toStdString())), title);
+}
+
+QTEST_MAIN(TestCalculation)
+#include "tst_calculation.moc"

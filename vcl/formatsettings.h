@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// How numbers are written: the one place that holds the user's decimal separator.
+struct TFormatSettings
+{
+    std::string DecimalSeparator = ".";  // one character, UTF-8
+};
+
+// The settings every conversion uses unless given others; read from the user's locale by
+// GetLocaleFormatSettings, and by nothing else.
+extern TFormatSettings FormatSettings;
+
+// Re-reads FormatSettings from the user's locale, as it is now.
+void GetLocaleFormatSettings();
+
+// The separator to use for what the locale gives: that text when it is exactly one character,
+// "." when it is longer, empty or not valid UTF-8.
+std::string DecimalSeparatorFrom(std::string_view localeText);

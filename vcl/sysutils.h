@@ -1,0 +1,27 @@
+#pragma once
+
+#include "formatsettings.h"
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+// Raised when a text is not the number it should be.
+class EConvertError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Value in general format with 15 significant digits: fixed notation from 0.0001 up to below
+// 10^15, exponent form ("1E-5", "1.5E20") outside; no digit grouping, trailing zeros dropped.
+// The digits come from 18 correctly rounded significant digits, then rounded half-up to 15.
+// Infinities and NaN give "INF", "-INF" and "NAN".
+std::string FloatToStr(long double Value, const TFormatSettings &Settings);
+std::string FloatToStr(long double Value);
+
+std::string IntToStr(long long Value);
+
+// Reads a signed 32-bit decimal integer: an optional sign and digits, leading zeros allowed,
+// nothing else.
+int StrToInt(std::string_view Text);
