@@ -7,6 +7,9 @@
 #include <QEvent>
 #include <QString>
 
+#include <cstdio>
+#include <cstdlib>
+
 TApplication *Application = nullptr;
 
 namespace {
@@ -23,14 +26,35 @@ protected:
     }
 };
 
+// Whether Qt will find a screen: on X11 and Wayland it needs a display named in the environment,
+// and without one it would abort. Other platforms (offscreen, vnc, and those not Unix) always have one.
+bool HaveDisplay()
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (!platform.isEmpty() && !platform.startsWith("xcb") && !platform.startsWith("wayland"))
+        return true;
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+#else
+    return true;
+#endif
+}
+
 } // namespace
 
 TApplication::TApplication(int &argc, char **argv) : TComponent(nullptr)
 {
-    if (!QCoreApplication::instance())
+    if (!QCoreApplication::instance()) {
+        if (!HaveDisplay()) {
+            const std::string name = TitleFromExeName(argc > 0 && argv ? argv[0] : "");
+            std::fprintf(stderr, "%s: no display to open the window on (DISPLAY and WAYLAND_DISPLAY are not set)\n", name.c_str());
+            std::exit(1);
+        }
         FOwnApplication = std::make_unique<QApplication>(argc, argv);
-    const QString path = QCoreApplication::applicationFilePath();
-    FTitle = TitleFromExeName(path.isEmpty() && argc > 0 ? std::string_view(argv[0]) : std::string_view(path.toStdString()));
+    }
+    const std::string path = QCoreApplication::applicationFilePath().toStdString();
+    FTitle = TitleFromExeName(path.empty() && argc > 0 && argv ? std::string(argv[0]) : path);
+    QCoreApplication::setApplicationName(QString::fromStdString(FTitle));
     Application = this;
 }
 
@@ -57,6 +81,20 @@ void TApplication::Initialize()
         FSettingsWatcher = std::make_unique<TSettingsWatcher>();
         QCoreApplication::instance()->installEventFilter(FSettingsWatcher.get());
     }
+}
+
+int TApplication::Run()
+{
+    if (!FMainForm)
+        return 0;
+    FMainForm->Show();
+    return QApplication::exec();
+}
+
+void TApplication::Fail(const std::exception &e) const
+{
+    std::fprintf(stderr, "%s: %s\n", FTitle.c_str(), e.what());
+    std::exit(1);
 }
 
 std::string TitleFromExeName(std::string_view path)

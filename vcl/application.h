@@ -1,7 +1,9 @@
 #pragma once
 
 #include "component.h"
+#include "form.h"
 
+#include <exception>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -14,7 +16,8 @@ class QObject;
 class TApplication : public TComponent
 {
 public:
-    // Starts the toolkit, or joins the one already running.
+    // Starts the toolkit, or joins the one already running. Without a display to show windows
+    // on, it says so in one line and ends the program with status 1.
     TApplication(int &argc, char **argv);
     ~TApplication() override;
 
@@ -25,15 +28,39 @@ public:
     // announces that its settings changed.
     void Initialize();
 
+    // Creates a form owned by the application; the first one made is the main form. A form
+    // that cannot be built is reported and ends the program with status 1.
+    template <typename T>
+    void CreateForm(T *&Reference);
+
+    // Shows the main form and runs the message loop until it is closed; returns the exit status.
+    int Run();
+
+    TForm *MainForm() const { return FMainForm; }
     const std::string &Title() const { return FTitle; }
 
 private:
+    [[noreturn]] void Fail(const std::exception &e) const;
+
+    TForm *FMainForm = nullptr;
     std::unique_ptr<QApplication> FOwnApplication;
     std::unique_ptr<QObject> FSettingsWatcher;
     std::string FTitle;
 };
 
 extern TApplication *Application;
+
+template <typename T>
+void TApplication::CreateForm(T *&Reference)
+{
+    try {
+        Reference = new T(this);
+    } catch (const std::exception &e) {
+        Fail(e);
+    }
+    if (!FMainForm)
+        FMainForm = Reference;
+}
 
 // The title for an executable: its file name without folder, cut at the first dot, the first
 // character as written and the rest in lower case ("/usr/bin/Risistor.exe" gives "Risistor").

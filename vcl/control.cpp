@@ -27,7 +27,9 @@ const TClass &TControl::StaticClass()
                                   .Property("Color", &TControl::Color, &TControl::SetColor)
                                   .Property("Caption", &TControl::Caption, &TControl::SetCaption)
                                   .ObjectProperty("Font", &TControl::Font)
-                                  .Property("ParentFont", &TControl::ParentFont, &TControl::SetParentFont);
+                                  .Property("ParentFont", &TControl::ParentFont, &TControl::SetParentFont)
+                                  .EventProperty("OnMouseDown", &TControl::OnMouseDown)
+                                  .EventProperty("OnMouseUp", &TControl::OnMouseUp);
     return cls;
 }
 
@@ -117,6 +119,21 @@ void TControl::OnFontChange()
 void TControl::FontChanged()
 {
     Invalidate();
+}
+
+int MulDiv(int value, int M, int D)
+{
+    // Rounds half away from zero, like the platform's own.
+    const long long product = static_cast<long long>(value) * M;
+    const long long half = D / 2;
+    return static_cast<int>(product >= 0 ? (product + half) / D : (product - half) / D);
+}
+
+void TControl::ChangeScale(int M, int D)
+{
+    SetBounds(MulDiv(FLeft, M, D), MulDiv(FTop, M, D), MulDiv(FWidth, M, D), MulDiv(FHeight, M, D));
+    if (!FParentFont)
+        FFont->SetHeight(MulDiv(FFont->Height(), M, D));
 }
 
 void TControl::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)

@@ -11,6 +11,9 @@
 
 class TWinControl;
 
+// value × M / D, rounded to the nearest whole number.
+int MulDiv(int value, int M, int D);
+
 using TMouseEvent = std::function<void(TObject *Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
 using TNotifyEvent = std::function<void(TObject *Sender)>;
 
@@ -53,6 +56,10 @@ public:
 
     // Marks the control's box for repainting at the next paint.
     virtual void Invalidate() = 0;
+
+    // Scales position, size and (unless it is the parent's) font by M / D, as a layout made for
+    // another screen or font is fitted.
+    virtual void ChangeScale(int M, int D);
 
     // Mouse input that the parent routes to the control, in the control's own coordinates.
     virtual void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);

@@ -29,5 +29,6 @@ void TGraphicControl::BoundsChanged(const TRect &oldBounds)
     if (Parent()) {
         Parent()->InvalidateRect(oldBounds);
         Parent()->InvalidateRect(BoundsRect());
+        Parent()->ControlBoundsChanged(this);
     }
 }

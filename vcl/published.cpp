@@ -116,6 +116,40 @@ const TPropInfo *TClass::FindProperty(std::string_view name) const
     return nullptr;
 }
 
+const TMethodInfo *TClass::FindMethod(std::string_view name) const
+{
+    for (const TClass *c = this; c; c = c->FParent)
+        for (const TMethodInfo &info : c->FMethods)
+            if (info.name == name)
+                return &info;
+    return nullptr;
+}
+
+const TFieldInfo *TClass::FindField(std::string_view name) const
+{
+    for (const TClass *c = this; c; c = c->FParent)
+        for (const TFieldInfo &info : c->FFields)
+            if (info.name == name)
+                return &info;
+    return nullptr;
+}
+
+const TFieldInfo *TClass::FindFieldClass(std::string_view className) const
+{
+    for (const TClass *c = this; c; c = c->FParent)
+        for (const TFieldInfo &info : c->FFields)
+            if (info.type->ClassName() == className)
+                return &info;
+    return nullptr;
+}
+
+const TPropInfo &FindPropInfo(TObject &instance, std::string_view path, TObject *&holder)
+{
+    TObject &owner = ResolveOwner(instance, path);
+    holder = &owner;
+    return FindOrThrow(owner, path);
+}
+
 void SetPropValue(TObject &instance, std::string_view path, const TValue &value)
 {
     TObject &owner = ResolveOwner(instance, path);

@@ -2,6 +2,7 @@
 
 #include "object.h"
 
+#include <any>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -88,13 +89,33 @@ struct TPropertyType<E>
     }
 };
 
-// One published property: how to write it, read it, or reach the object it holds.
+// One published property: how to write it, read it, reach the object it holds, or bind a
+// handler to it when it is an event.
 struct TPropInfo
 {
     std::string name;
     std::function<void(TObject &, const TValue &)> write;  // empty when read-only
     std::function<TValue(const TObject &)> read;           // empty when write-only
     std::function<TObject *(TObject &)> object;            // set for a sub-object such as Font
+    std::function<void(TObject &, const std::any &)> bind;  // set for an event; throws on a wrong handler
+};
+
+// A published method: an event handler that a stored layout can bind by name.
+struct TMethodInfo
+{
+    std::string name;
+    std::function<std::any(TObject &self)> handler;  // the method bound to self, as its event type
+};
+
+class TComponent;
+
+// A published field: a control of a form, filled in by name when the form's layout is read.
+struct TFieldInfo
+{
+    std::string name;
+    const TClass *type;
+    std::function<TComponent *(TComponent *owner)> create;  // a new object of the field's class
+    std::function<bool(TObject &self, TComponent *value)> assign;  // false when value is not of the type
 };
 
 // A class as the layer knows it at run time: its name, its parent and what it publishes.
@@ -119,15 +140,32 @@ public:
     template <typename C, typename P>
     TClass &ObjectProperty(std::string name, P *(C::*get)() const);
 
+    template <typename C, typename E>
+    TClass &EventProperty(std::string name, E C::*event);
+
+    const TMethodInfo *FindMethod(std::string_view name) const;
+    template <typename C, typename... A>
+    TClass &Method(std::string name, void (C::*method)(A...));
+
+    const TFieldInfo *FindField(std::string_view name) const;
+    // The class of some published field, found by its name: what a layout may create.
+    const TFieldInfo *FindFieldClass(std::string_view className) const;
+    template <typename C, typename T>
+    TClass &Field(std::string name, T *C::*field);
+
 private:
     std::string FName;
     const TClass *FParent;
     std::vector<TPropInfo> FProperties;
+    std::vector<TMethodInfo> FMethods;
+    std::vector<TFieldInfo> FFields;
 };
 
 // Sets or reads a property by its (possibly dotted) name, as "Brush.Color".
 void SetPropValue(TObject &instance, std::string_view path, const TValue &value);
 TValue GetPropValue(TObject &instance, std::string_view path);
+// The property a dotted name leads to, and the object that holds it; throws when there is none.
+const TPropInfo &FindPropInfo(TObject &instance, std::string_view path, TObject *&holder);
 
 template <typename C, typename G, typename S>
 TClass &TClass::Property(std::string name, G (C::*get)() const, void (C::*set)(S))
@@ -137,6 +175,7 @@ TClass &TClass::Property(std::string name, G (C::*get)() const, void (C::*set)(S
     FProperties.push_back({std::move(name),
                            [set](TObject &o, const TValue &v) { (static_cast<C &>(o).*set)(TPropertyType<T>::FromValue(v)); },
                            [get](const TObject &o) { return TPropertyType<T>::ToValue((static_cast<const C &>(o).*get)()); },
+                           {},
                            {}});
     return *this;
 }
@@ -148,6 +187,7 @@ TClass &TClass::WriteOnlyProperty(std::string name, void (C::*set)(S))
     FProperties.push_back({std::move(name),
                            [set](TObject &o, const TValue &v) { (static_cast<C &>(o).*set)(TPropertyType<T>::FromValue(v)); },
                            {},
+                           {},
                            {}});
     return *this;
 }
@@ -156,6 +196,44 @@ template <typename C, typename P>
 TClass &TClass::ObjectProperty(std::string name, P *(C::*get)() const)
 {
     static_assert(std::is_base_of_v<TObject, P>);
-    FProperties.push_back({std::move(name), {}, {}, [get](TObject &o) -> TObject * { return (static_cast<C &>(o).*get)(); }});
+    FProperties.push_back({std::move(name), {}, {}, [get](TObject &o) -> TObject * { return (static_cast<C &>(o).*get)(); }, {}});
+    return *this;
+}
+
+template <typename C, typename E>
+TClass &TClass::EventProperty(std::string name, E C::*event)
+{
+    const std::string eventName = name;
+    TPropInfo info{std::move(name), {}, {}, {}, {}};
+    info.bind = [event, eventName](TObject &o, const std::any &handler) {
+        const E *h = std::any_cast<E>(&handler);
+        if (!h)
+            throw EPropertyError("handler does not fit event " + eventName);
+        static_cast<C &>(o).*event = *h;
+    };
+    FProperties.push_back(std::move(info));
+    return *this;
+}
+
+template <typename C, typename... A>
+TClass &TClass::Method(std::string name, void (C::*method)(A...))
+{
+    FMethods.push_back({std::move(name), [method](TObject &self) -> std::any {
+                            auto *target = &static_cast<C &>(self);
+                            return std::function<void(A...)>([target, method](A... args) { (target->*method)(args...); });
+                        }});
+    return *this;
+}
+
+template <typename C, typename T>
+TClass &TClass::Field(std::string name, T *C::*field)
+{
+    FFields.push_back({std::move(name), &T::StaticClass(), [](TComponent *owner) -> TComponent * { return new T(owner); },
+                       [field](TObject &self, TComponent *value) {
+                           T *typed = dynamic_cast<T *>(value);
+                           if (typed)
+                               static_cast<C &>(self).*field = typed;
+                           return typed != nullptr;
+                       }});
     return *this;
 }

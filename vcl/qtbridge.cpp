@@ -1,7 +1,36 @@
 #include "qtbridge.h"
 
+#include <QFontDatabase>
+#include <QStringList>
+
+#include <algorithm>
 #include <QGuiApplication>
 #include <QPalette>
+
+namespace {
+
+// Faces that layouts name but Linux machines lack, and what stands in for them: narrow enough
+// that a layout made for them still fits. When the stand-in is missing too, fontconfig picks a
+// sans face.
+void InsertStandIns()
+{
+    static const bool inserted = [] {
+        QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans Narrow"));
+        return true;
+    }();
+    (void)inserted;
+}
+
+QFontDatabase::WritingSystem WritingSystemOf(TFontCharset charset)
+{
+    switch (charset) {
+    case GREEK_CHARSET: return QFontDatabase::Greek;
+    case SYMBOL_CHARSET: return QFontDatabase::Symbol;
+    default: return QFontDatabase::Any;
+    }
+}
+
+} // namespace
 
 QColor ColorToQColor(TColor color)
 {
@@ -19,7 +48,22 @@ QColor ColorToQColor(TColor color)
 
 QFont FontToQFont(const TFont &font)
 {
-    QFont qfont(ToQString(font.Name()));
+    InsertStandIns();
+    const QString name = ToQString(font.Name());
+    QStringList families{name};
+    families += QFont::substitutes(name);
+    // A character set asks for a face that has its script: add one when the named faces lack it.
+    const auto system = WritingSystemOf(font.Charset());
+    if (system != QFontDatabase::Any) {
+        const bool covered = std::any_of(families.begin(), families.end(), [system](const QString &family) {
+            return QFontDatabase::writingSystems(family).contains(system);
+        });
+        const QStringList candidates = QFontDatabase::families(system);
+        if (!covered && !candidates.isEmpty())
+            families += candidates.first();
+    }
+    QFont qfont;
+    qfont.setFamilies(families);
     qfont.setPixelSize(font.Height() > 0 ? font.Height() : 1);
     return qfont;
 }

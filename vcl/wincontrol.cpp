@@ -33,7 +33,9 @@ TWinControl::~TWinControl()
 const TClass &TWinControl::StaticClass()
 {
     static const TClass cls =
-        TClass("TWinControl", &TControl::StaticClass()).Property("TabStop", &TWinControl::TabStop, &TWinControl::SetTabStop);
+        TClass("TWinControl", &TControl::StaticClass())
+            .Property("TabStop", &TWinControl::TabStop, &TWinControl::SetTabStop)
+            .Property("TabOrder", &TWinControl::TabOrder, &TWinControl::SetTabOrder);
     return cls;
 }
 
@@ -95,6 +97,13 @@ void TWinControl::SetTabStop(bool value)
     FHandle->setFocusPolicy(value ? Qt::StrongFocus : Qt::NoFocus);
 }
 
+void TWinControl::ChangeScale(int M, int D)
+{
+    TControl::ChangeScale(M, D);
+    for (TControl *control : FControls)
+        control->ChangeScale(M, D);
+}
+
 void TWinControl::PaintWindow(QPainter &painter)
 {
     painter.fillRect(FHandle->rect(), ColorToQColor(Color()));
@@ -112,6 +121,8 @@ void TWinControl::PaintCaption(QPainter &painter)
 void TWinControl::BoundsChanged(const TRect &)
 {
     FHandle->setGeometry(ToQRect(BoundsRect()));
+    if (Parent())
+        Parent()->ControlBoundsChanged(this);
 }
 
 void TWinControl::VisibleChanged()

@@ -39,6 +39,14 @@ public:
 
     bool TabStop() const { return FTabStop; }
     void SetTabStop(bool value);
+    int TabOrder() const { return FTabOrder; }
+    void SetTabOrder(int value) { FTabOrder = value; }
+
+    // Called by a child whose box changed.
+    virtual void ControlBoundsChanged(TControl *) {}
+
+    // Scales this control, then its children.
+    void ChangeScale(int M, int D) override;
 
     QWidget *Handle() const { return FHandle; }
 
@@ -67,4 +75,5 @@ private:
     QWidget *FHandle;
     TControl *FCaptureControl = nullptr;
     bool FTabStop = false;
+    int FTabOrder = -1;
 };

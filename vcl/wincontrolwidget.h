@@ -11,6 +11,8 @@ class TWinControlWidget : public QWidget
 public:
     explicit TWinControlWidget(TWinControl *control);
 
+    TWinControl *Control() const { return FControl; }
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;

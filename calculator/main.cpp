@@ -1,0 +1,10 @@
+#include "application.h"
+#include "form1.h"
+
+int main(int argc, char *argv[])
+{
+    TApplication App(argc, argv);
+    App.Initialize();
+    App.CreateForm(Form1);
+    return App.Run();
+}

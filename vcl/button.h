@@ -1,0 +1,23 @@
+#pragma once
+
+#include "wincontrol.h"
+
+// A standard push button. It takes part in tabbing; while it has the focus, Enter or Space
+// presses it.
+class TButton : public TWinControl
+{
+public:
+    explicit TButton(TComponent *AOwner);
+
+    static const TClass &StaticClass();
+    const TClass &ClassType() const override { return StaticClass(); }
+
+    // Presses the button, as a click does.
+    void Click();
+
+    TNotifyEvent OnClick;
+
+protected:
+    void CaptionChanged() override;
+    void FontChanged() override;
+};

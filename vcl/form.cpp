@@ -1,0 +1,139 @@
+#include "form.h"
+
+#include "layoutreader.h"
+#include "published.h"
+#include "qtbridge.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include <algorithm>
+
+namespace {
+
+// The window around a form's client area: it keeps the form's outer geometry once the frame
+// is known.
+class TFormWindow : public QScrollArea
+{
+public:
+    explicit TFormWindow(std::function<void()> shown) : FShown(std::move(shown)) {}
+
+protected:
+    bool event(QEvent *event) override
+    {
+        const bool result = QScrollArea::event(event);
+        if (event->type() == QEvent::Show)
+            FShown();
+        return result;
+    }
+
+private:
+    std::function<void()> FShown;
+};
+
+} // namespace
+
+TForm::TForm(TComponent *AOwner) : TWinControl(AOwner), FWindow(std::make_unique<TFormWindow>([this] { ApplyOuterGeometry(); }))
+{
+    FWindow->setFrameShape(QFrame::NoFrame);
+    FWindow->setWidgetResizable(true);
+    FWindow->setWidget(Handle());
+    // Only controls that take part in tabbing take the focus; a click elsewhere leaves it be.
+    FWindow->setFocusPolicy(Qt::NoFocus);
+    FWindow->viewport()->setFocusPolicy(Qt::NoFocus);
+    FWindow->horizontalScrollBar()->setFocusPolicy(Qt::NoFocus);
+    FWindow->verticalScrollBar()->setFocusPolicy(Qt::NoFocus);
+    SetBounds(0, 0, 320, 240);
+}
+
+TForm::~TForm()
+{
+    DestroyComponents();
+    FWindow->takeWidget();
+}
+
+const TClass &TForm::StaticClass()
+{
+    static const TClass cls = TClass("TForm", &TWinControl::StaticClass())
+                                  .Property("PixelsPerInch", &TForm::PixelsPerInch, &TForm::SetPixelsPerInch)
+                                  .Property("TextHeight", &TForm::TextHeight, &TForm::SetTextHeight);
+    return cls;
+}
+
+void TForm::Show()
+{
+    FWindow->show();
+    for (int i = 0; i < ControlCount(); ++i) {
+        auto *control = dynamic_cast<TWinControl *>(Controls(i));
+        if (control && control->TabStop() && control->Visible()) {
+            control->Handle()->setFocus();
+            break;
+        }
+    }
+}
+
+void TForm::Close()
+{
+    FWindow->close();
+}
+
+void TForm::ScaleBy(int M, int D)
+{
+    for (int i = 0; i < ControlCount(); ++i)
+        Controls(i)->ChangeScale(M, D);
+    Font()->SetHeight(MulDiv(Font()->Height(), M, D));
+    SetBounds(Left(), Top(), MulDiv(Width(), M, D), MulDiv(Height(), M, D));
+    FTextHeight = MulDiv(FTextHeight, M, D);
+}
+
+void TForm::ControlBoundsChanged(TControl *)
+{
+    UpdateScrollRange();
+}
+
+void TForm::ReadLayout(std::string_view layout)
+{
+    TLayoutReader(layout).ReadRoot(*this);
+    // Made for another line height: fit every position, size and font to this machine's.
+    const int lineHeight = QFontMetrics(FontToQFont(*Font())).height();
+    if (FTextHeight > 0 && lineHeight != FTextHeight)
+        ScaleBy(lineHeight, FTextHeight);
+    UpdateScrollRange();
+}
+
+void TForm::BoundsChanged(const TRect &)
+{
+    ApplyOuterGeometry();
+}
+
+void TForm::CaptionChanged()
+{
+    FWindow->setWindowTitle(ToQString(Caption()));
+}
+
+void TForm::ApplyOuterGeometry()
+{
+    // Until the window is shown its frame is unknown and taken as none.
+    const QRect frame = FWindow->frameGeometry();
+    const QRect inner = FWindow->geometry();
+    const int frameWidth = FWindow->isVisible() ? frame.width() - inner.width() : 0;
+    const int frameHeight = FWindow->isVisible() ? frame.height() - inner.height() : 0;
+    FWindow->move(Left(), Top());
+    FWindow->resize(std::max(1, Width() - frameWidth), std::max(1, Height() - frameHeight));
+}
+
+void TForm::UpdateScrollRange()
+{
+    int right = 0;
+    int bottom = 0;
+    for (int i = 0; i < ControlCount(); ++i) {
+        const TControl *control = Controls(i);
+        if (control->Visible()) {
+            right = std::max(right, control->Left() + control->Width());
+            bottom = std::max(bottom, control->Top() + control->Height());
+        }
+    }
+    Handle()->setMinimumSize(right, bottom);
+}

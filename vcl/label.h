@@ -1,0 +1,25 @@
+#pragma once
+
+#include "graphiccontrol.h"
+
+class QString;
+
+// A line of text on its own background: it fills its box with its Color, draws its Caption in
+// its Font, and sizes itself to the text, keeping its left edge (an empty text measures as one
+// space).
+class TLabel : public TGraphicControl
+{
+public:
+    explicit TLabel(TComponent *AOwner);
+
+    static const TClass &StaticClass();
+    const TClass &ClassType() const override { return StaticClass(); }
+
+protected:
+    void Paint(QPainter &painter) override;
+    void CaptionChanged() override;
+    void FontChanged() override;
+    // The text as drawn; descendants with a text of another kind override it.
+    virtual QString DisplayText() const;
+    void AdjustSize();
+};

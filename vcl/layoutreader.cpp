@@ -1,0 +1,207 @@
+#include "layoutreader.h"
+
+#include "component.h"
+#include "published.h"
+#include "wincontrol.h"
+
+#include <charconv>
+#include <QString>
+
+namespace {
+
+std::string_view Trim(std::string_view s)
+{
+    const auto first = s.find_first_not_of(" \t\r");
+    if (first == std::string_view::npos)
+        return {};
+    const auto last = s.find_last_not_of(" \t\r");
+    return s.substr(first, last - first + 1);
+}
+
+bool IsIdentStart(char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+}
+
+bool IsIdentChar(char c)
+{
+    return IsIdentStart(c) || (c >= '0' && c <= '9');
+}
+
+bool IsIdent(std::string_view s)
+{
+    if (s.empty() || !IsIdentStart(s[0]))
+        return false;
+    for (char c : s)
+        if (!IsIdentChar(c))
+            return false;
+    return true;
+}
+
+// A dotted name: identifiers joined by single dots.
+bool IsPath(std::string_view s)
+{
+    for (auto dot = s.find('.'); dot != std::string_view::npos; dot = s.find('.')) {
+        if (!IsIdent(s.substr(0, dot)))
+            return false;
+        s.remove_prefix(dot + 1);
+    }
+    return IsIdent(s);
+}
+
+} // namespace
+
+ELayoutError::ELayoutError(int line, const std::string &message)
+    : std::runtime_error("line " + std::to_string(line) + ": " + message), FLine(line)
+{
+}
+
+TLayoutReader::TLayoutReader(std::string_view text)
+{
+    int number = 0;
+    for (std::size_t start = 0; start <= text.size(); ++number) {
+        auto end = text.find('\n', start);
+        if (end == std::string_view::npos)
+            end = text.size();
+        const std::string_view line = Trim(text.substr(start, end - start));
+        if (!line.empty() && !line.starts_with("//"))
+            FLines.push_back({number + 1, line});
+        start = end + 1;
+    }
+}
+
+void TLayoutReader::ReadRoot(TComponent &root)
+{
+    if (FLines.empty())
+        throw ELayoutError(1, "the layout is empty");
+    const TLine &first = FLines.front();
+    const auto header = first.text.starts_with("object ") ? first.text.substr(7) : std::string_view();
+    const auto colon = header.find(':');
+    const auto name = Trim(header.substr(0, colon));
+    const auto className = colon == std::string_view::npos ? std::string_view() : Trim(header.substr(colon + 1));
+    if (!IsIdent(name) || !IsIdent(className))
+        throw ELayoutError(first.number, "expected 'object Name: TClass'");
+    if (className != root.ClassType().ClassName())
+        throw ELayoutError(first.number, "the layout is for " + std::string(className) + ", not " + root.ClassType().ClassName());
+    root.SetName(std::string(name));
+
+    std::vector<TObject *> open{&root};
+    for (std::size_t i = 1; i < FLines.size(); ++i) {
+        const TLine &line = FLines[i];
+        if (open.empty())
+            throw ELayoutError(line.number, "text after the last 'end'");
+        if (line.text == "end")
+            open.pop_back();
+        else if (line.text.starts_with("object "))
+            open.push_back(CreateChild(root, *open.back(), line));
+        else
+            ReadProperty(*open.back(), root, line);
+    }
+    if (!open.empty())
+        throw ELayoutError(FLines.back().number, "missing 'end'");
+}
+
+TComponent *TLayoutReader::CreateChild(TComponent &root, TObject &enclosing, const TLine &line)
+{
+    const std::string_view header = line.text.substr(7);
+    const auto colon = header.find(':');
+    const auto name = Trim(header.substr(0, colon));
+    const auto className = colon == std::string_view::npos ? std::string_view() : Trim(header.substr(colon + 1));
+    if (!IsIdent(name) || !IsIdent(className))
+        throw ELayoutError(line.number, "expected 'object Name: TClass'");
+
+    const TClass &rootClass = root.ClassType();
+    const TFieldInfo *kind = rootClass.FindFieldClass(className);
+    if (!kind)
+        throw ELayoutError(line.number, "unknown class " + std::string(className));
+    const TFieldInfo *field = rootClass.FindField(name);
+    if (!field)
+        throw ELayoutError(line.number, "no field " + std::string(name) + " in " + rootClass.ClassName());
+    auto *parent = dynamic_cast<TWinControl *>(&enclosing);
+    if (!parent)
+        throw ELayoutError(line.number, "a " + enclosing.ClassType().ClassName() + " holds no controls");
+
+    TComponent *child = kind->create(&root);
+    child->SetName(std::string(name));
+    if (auto *control = dynamic_cast<TControl *>(child))
+        control->SetParent(parent);
+    if (!field->assign(root, child))
+        throw ELayoutError(line.number, "field " + std::string(name) + " is a " + field->type->ClassName() + ", not a " +
+                                            std::string(className));
+    return child;
+}
+
+void TLayoutReader::ReadProperty(TObject &target, TComponent &root, const TLine &line)
+{
+    const auto equals = line.text.find('=');
+    if (equals == std::string_view::npos)
+        throw ELayoutError(line.number, "expected 'Property = value'");
+    const auto path = Trim(line.text.substr(0, equals));
+    if (!IsPath(path))
+        throw ELayoutError(line.number, "not a property name: " + std::string(path));
+    const TValue value = ParseValue(Trim(line.text.substr(equals + 1)), line);
+    try {
+        TObject *holder = nullptr;
+        const TPropInfo &info = FindPropInfo(target, path, holder);
+        if (!info.bind) {
+            SetPropValue(target, path, value);
+            return;
+        }
+        if (value.kind != TValue::Kind::Ident)
+            throw EPropertyError("an event takes a handler's name");
+        const TMethodInfo *method = root.ClassType().FindMethod(value.text);
+        if (!method)
+            throw EPropertyError("unknown handler " + value.text + " of " + root.ClassType().ClassName());
+        info.bind(*holder, method->handler(root));
+    } catch (const EPropertyError &e) {
+        throw ELayoutError(line.number, e.what());
+    }
+}
+
+TValue TLayoutReader::ParseValue(std::string_view text, const TLine &line) const
+{
+    if (text.empty())
+        throw ELayoutError(line.number, "missing value");
+    if (IsIdent(text))
+        return TValue::Ident(std::string(text));
+    if (text[0] == '-' || (text[0] >= '0' && text[0] <= '9')) {
+        std::int64_t number = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+        if (error != std::errc() || end != text.data() + text.size())
+            throw ELayoutError(line.number, "not a number: " + std::string(text));
+        return TValue::Integer(number);
+    }
+    // A string: 'quoted' parts ('' for a quote) and #NNN character codes, side by side.
+    std::string result;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (text[i] == '\'') {
+            ++i;
+            while (true) {
+                if (i >= text.size())
+                    throw ELayoutError(line.number, "unterminated string");
+                if (text[i] == '\'') {
+                    if (i + 1 < text.size() && text[i + 1] == '\'') {
+                        result += '\'';
+                        i += 2;
+                        continue;
+                    }
+                    ++i;
+                    break;
+                }
+                result += text[i++];
+            }
+        } else if (text[i] == '#') {
+            std::uint32_t code = 0;
+            const auto [end, error] = std::from_chars(text.data() + i + 1, text.data() + text.size(), code);
+            if (error != std::errc() || end == text.data() + i + 1 || code == 0 || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+                throw ELayoutError(line.number, "bad character code in " + std::string(text));
+            const char32_t character = code;
+            result += QString::fromUcs4(&character, 1).toStdString();
+            i = end - text.data();
+        } else {
+            throw ELayoutError(line.number, "not a value: " + std::string(text));
+        }
+    }
+    return TValue::String(result);
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class TComponent;
+class TObject;
+struct TValue;
+
+// Raised for a stored layout that cannot be applied; the message names the line.
+class ELayoutError : public std::runtime_error
+{
+public:
+    ELayoutError(int line, const std::string &message);
+    int Line() const { return FLine; }
+
+private:
+    int FLine;
+};
+
+// Reads a stored layout: nested blocks of
+//
+//     object Name: TClass
+//       Property = value        (a number, a 'quoted' string with '' and #937 codes, or an identifier)
+//       Font.Height = 21        (dotted names reach sub-objects)
+//       OnMouseUp = blok1MouseUp
+//     end
+//
+// The outermost block describes the root itself. Every nested object is constructed by its class
+// name (one of the root's published field classes), owned by the root, placed in the control that
+// encloses it, bound to the root's published field of its name, and given its properties in the
+// order they stand; an event names one of the root's published methods. Lines starting with //
+// are comments.
+class TLayoutReader
+{
+public:
+    explicit TLayoutReader(std::string_view text);
+
+    void ReadRoot(TComponent &root);
+
+private:
+    struct TLine
+    {
+        int number;
+        std::string_view text;
+    };
+
+    void ReadProperty(TObject &target, TComponent &root, const TLine &line);
+    TComponent *CreateChild(TComponent &root, TObject &enclosing, const TLine &line);
+    TValue ParseValue(std::string_view text, const TLine &line) const;
+
+    std::vector<TLine> FLines;
+};

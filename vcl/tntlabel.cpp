@@ -1,0 +1,38 @@
+#include "tntlabel.h"
+
+#include "published.h"
+
+#include <QString>
+
+std::u16string TPropertyType<std::u16string>::FromValue(const TValue &v)
+{
+    return QString::fromStdString(TPropertyType<std::string>::FromValue(v)).toStdU16String();
+}
+
+TValue TPropertyType<std::u16string>::ToValue(const std::u16string &s)
+{
+    return TValue::String(QString::fromStdU16String(s).toStdString());
+}
+
+TTntLabel::TTntLabel(TComponent *AOwner) : TLabel(AOwner)
+{
+}
+
+const TClass &TTntLabel::StaticClass()
+{
+    static const TClass cls = TClass("TTntLabel", &TLabel::StaticClass()).Property("Caption", &TTntLabel::Caption, &TTntLabel::SetCaption);
+    return cls;
+}
+
+void TTntLabel::SetCaption(const std::u16string &value)
+{
+    if (value == FCaption)
+        return;
+    FCaption = value;
+    CaptionChanged();
+}
+
+QString TTntLabel::DisplayText() const
+{
+    return QString::fromStdU16String(FCaption);
+}
