@@ -1,6 +1,10 @@
 // The component layer: ownership, published properties, shape drawing, painting order and
 // mouse routing.
 
+#include "button.h"
+#include "form.h"
+#include "label.h"
+#include "layoutreader.h"
 #include "panel.h"
 #include "published.h"
 #include "render.h"
@@ -80,6 +84,49 @@ struct MouseLog
     }
 };
 
+// A form with two published fields and two handlers, to read small layouts into.
+class TSmallForm : public TForm
+{
+public:
+    explicit TSmallForm(TComponent *owner) : TForm(owner) {}
+    static const TClass &StaticClass()
+    {
+        static const TClass cls = TClass("TSmallForm", &TForm::StaticClass())
+                                      .Field("blok1", &TSmallForm::blok1)
+                                      .Field("Button1", &TSmallForm::Button1)
+                                      .Field("Label1", &TSmallForm::Label1)
+                                      .Method("blok1MouseUp", &TSmallForm::blok1MouseUp)
+                                      .Method("Button1Click", &TSmallForm::Button1Click);
+        return cls;
+    }
+    const TClass &ClassType() const override { return StaticClass(); }
+    void Load(std::string_view text) { ReadLayout(text); }
+
+    TShape *blok1 = nullptr;
+    TButton *Button1 = nullptr;
+    TLabel *Label1 = nullptr;
+    int ups = 0, clicks = 0;
+    void blok1MouseUp(TObject *, TMouseButton, TShiftState, int, int) { ++ups; }
+    void Button1Click(TObject *) { ++clicks; }
+};
+
+const char *smallLayout = R"(object Form1: TSmallForm
+  Caption = 'Small'
+  Font.Height = 15
+  // a comment
+  object blok1: TShape
+    Left = 10
+    Top = 20
+    Brush.Color = 6333121
+    OnMouseUp = blok1MouseUp
+  end
+  object Button1: TButton
+    Caption = 'it''s '#937
+    OnClick = Button1Click
+  end
+end
+)";
+
 } // namespace
 
 class TestVcl : public QObject
@@ -110,6 +157,10 @@ private slots:
     void rightReleaseGoesToChildUnderPointer();
     void realMouseEventsReachTheChild();
     void destroyedChildIsNoLongerCaptured();
+
+    void layoutBuildsTheForm();
+    void brokenLayoutsNameTheLine_data();
+    void brokenLayoutsNameTheLine();
 };
 
 void TestVcl::ownerDestroysOwnedNewestFirst()
@@ -464,6 +515,71 @@ void TestVcl::destroyedChildIsNoLongerCaptured()
     QCOMPARE(panel->CaptureControl(), nullptr);
     QCOMPARE(panel->ControlCount(), 0);
     panel->WindowMouseUp(mbLeft, 0, {5, 5});
+}
+
+void TestVcl::layoutBuildsTheForm()
+{
+    TSmallForm form(nullptr);
+    form.Load(smallLayout);
+    QCOMPARE(form.Name(), std::string("Form1"));
+    QCOMPARE(form.Caption(), std::string("Small"));
+    QVERIFY(form.blok1 && form.Button1);
+    QCOMPARE(form.ComponentCount(), 2);
+    QCOMPARE(form.blok1->Owner(), &form);
+    QCOMPARE(form.blok1->Parent(), &form);
+    QCOMPARE(form.blok1->Name(), std::string("blok1"));
+    QCOMPARE(QPoint(form.blok1->Left(), form.blok1->Top()), QPoint(10, 20));
+    QCOMPARE(int(form.blok1->Brush()->Color()), 6333121);
+    QCOMPARE(form.blok1->Font()->Height(), 15);  // the form's font, as the layout set it
+    QCOMPARE(form.Button1->Caption(), std::string("it's \u03A9"));
+    form.blok1->MouseUp(mbLeft, 0, 1, 1);
+    form.Button1->Click();
+    QCOMPARE(form.ups, 1);
+    QCOMPARE(form.clicks, 1);
+}
+
+void TestVcl::brokenLayoutsNameTheLine_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("misspelt property") << "Top = 20" << "Topp = 20" << "line 7: unknown property Topp of TShape";
+    QTest::newRow("misspelt sub-property") << "Brush.Color" << "Brush.Colour" << "line 8: unknown property Colour of TBrush";
+    QTest::newRow("misspelt class") << "blok1: TShape" << "blok1: TShap" << "line 5: unknown class TShap";
+    QTest::newRow("misspelt handler") << "= blok1MouseUp" << "= blok1MouseUpp" << "line 9: unknown handler blok1MouseUpp of TSmallForm";
+    QTest::newRow("handler of another kind") << "= blok1MouseUp" << "= Button1Click" << "line 9: handler does not fit event OnMouseUp";
+    QTest::newRow("event given a number") << "= blok1MouseUp" << "= 5" << "line 9: an event takes a handler's name";
+    QTest::newRow("unknown value") << "Brush.Color = 6333121" << "Brush.Color = clRose" << "line 8: unknown colour clRose";
+    QTest::newRow("no such field") << "object blok1" << "object blok2" << "line 5: no field blok2 in TSmallForm";
+    QTest::newRow("field of another class") << "object Button1: TButton" << "object Button1: TShape"
+                                            << "line 11: field Button1 is a TButton, not a TShape";
+    QTest::newRow("wrong form") << "Form1: TSmallForm" << "Form1: TForm1" << "line 1: the layout is for TForm1, not TSmallForm";
+    QTest::newRow("missing end") << "  end\nend" << "  end" << "line 14: missing 'end'";
+    QTest::newRow("text after the end") << "  end\nend\n" << "  end\nend\nend\n" << "line 16: text after the last 'end'";
+    QTest::newRow("unterminated string") << "'Small'" << "'Small" << "line 2: unterminated string";
+    QTest::newRow("not a value") << "= 10" << "= 10px" << "line 6: not a number: 10px";
+    QTest::newRow("no equals sign") << "Top = 20" << "Top 20" << "line 7: expected 'Property = value'";
+    QTest::newRow("a shape holds no controls") << "    OnMouseUp = blok1MouseUp\n" << "    object Label1: TLabel\n    end\n"
+                                               << "line 9: a TShape holds no controls";
+}
+
+void TestVcl::brokenLayoutsNameTheLine()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(QString, message);
+
+    QString layout = smallLayout;
+    QVERIFY2(layout.contains(from), "the change does not apply");
+    layout.replace(layout.indexOf(from), from.size(), to);
+    TSmallForm form(nullptr);
+    try {
+        form.Load(layout.toStdString());
+        QFAIL("the layout was accepted");
+    } catch (const ELayoutError &e) {
+        QCOMPARE(QString(e.what()), message);
+    }
 }
 
 QTEST_MAIN(TestVcl)
