@@ -4,6 +4,9 @@
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+# What the real-window test drives and reads the program with.
+"$root/scripts/install.sh" xvfb xauth xdotool imagemagick tesseract-ocr
+
 "$root/scripts/setup.sh" "$root/build"
 ctest --test-dir "$root/build" --output-on-failure -j"$(nproc)"
 

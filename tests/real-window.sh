@@ -1,0 +1,160 @@
+#!/usr/bin/env bash
+# The whole program in a real X server, driven by real X input as a person would use it, and
+# judged only by what shows on the screen: pixels of screenshots, and the result line read back
+# by OCR.
+#
+#   real-window.sh PROGRAM
+set -uo pipefail
+
+program=$(realpath "$1")
+work=$(mktemp -d)
+passed=0
+failed=0
+
+fail() {
+    echo "FAIL: $*"
+    failed=$((failed + 1))
+}
+check() {  # check WHAT EXPECTED ACTUAL
+    if [ "$2" == "$3" ]; then
+        passed=$((passed + 1))
+    else
+        fail "$1: expected '$2', saw '$3'"
+    fi
+}
+
+for tool in Xvfb xdotool import convert tesseract; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "FAIL: $tool is missing (Debian's xvfb, xdotool, imagemagick and tesseract-ocr provide these)"
+        exit 1
+    fi
+done
+
+# A display number nobody uses.
+display=
+for n in $(seq 90 250); do
+    if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then
+        display=$n
+        break
+    fi
+done
+[ -n "$display" ] || { echo "FAIL: no free X display number"; exit 1; }
+
+xvfb_pid=
+app_pid=
+cleanup() {
+    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+    wait 2>/dev/null
+    [ -n "${KEEP:-}" ] && cp "$work"/*.png /tmp/peek/ 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+Xvfb ":$display" -screen 0 1280x1024x24 -noreset -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+export DISPLAY=":$display"
+for _ in $(seq 100); do
+    xdotool getdisplaygeometry >/dev/null 2>&1 && break
+    sleep 0.05
+done
+xdotool getdisplaygeometry >/dev/null 2>&1 || { echo "FAIL: Xvfb did not start: $(cat "$work/xvfb.log")"; exit 1; }
+
+# The user's locale decides the decimal separator; this run reads the plain one.
+LC_ALL=C.UTF-8 "$program" >"$work/program.log" 2>&1 &
+app_pid=$!
+window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Risistor calculator$' | head -n 1)
+[ -n "$window" ] || { echo "FAIL: the window did not open: $(cat "$work/program.log")"; exit 1; }
+eval "$(xdotool getwindowgeometry --shell "$window")"  # X, Y, WIDTH, HEIGHT
+origin_x=$X
+origin_y=$Y
+xdotool windowfocus --sync "$window"
+sleep 0.3
+
+shot="$work/shot.png"
+screenshot() { sleep 0.25; import -window "$window" "png:$shot"; }
+# The colours at client points "x,y", as RRGGBB, one per point.
+pixels() {
+    local format=
+    for p in "$@"; do format+="%[hex:p{$p}] "; done
+    convert "$shot" -format "$format" info: | tr ' ' '\n' | cut -c1-6 | grep .
+}
+pixel() { pixels "$1"; }
+# The number of colours in a client rectangle "WxH+X+Y".
+colours_in() { convert "$shot" -crop "$1" +repage -format '%k' info:; }
+# The result line as OCR reads it off the screen.
+result_text() {
+    convert "$shot" -crop 102x23+372+52 +repage -resize 400% -colorspace Gray "$work/result.png"
+    tesseract "$work/result.png" - --psm 7 -c tessedit_char_whitelist=0123456789., 2>/dev/null | tr -d ' \n'
+}
+click() {  # click X Y [BUTTON] in client coordinates
+    xdotool mousemove --sync $((origin_x + $1)) $((origin_y + $2)) click "${3:-1}"
+}
+drag() {  # drag BUTTON X1 Y1 X2 Y2: press at one point, release at the other
+    xdotool mousemove --sync $((origin_x + $2)) $((origin_y + $3)) mousedown "$1"
+    xdotool mousemove --sync $((origin_x + $4)) $((origin_y + $5)) mouseup "$1"
+}
+band() { echo "$((176 + 16 * ($1 - 1))),64"; }
+digit() { echo "$((70 + 80 * ($1 - 1) - ($1 == 3 ? 4 : 0))) $((234 + 32 * $2))"; }  # column, row
+multiplier() { echo "325 $((170 + 32 * $1))"; }  # row 0 is 0.01
+calculate() { click 414 102; }
+
+# Start: where it opens, its title, black bands 1 to 4, white band 5, an empty result line.
+check "title" "Risistor calculator" "$(xdotool getwindowname "$window")"
+check "outer geometry" "292,204 532x611" "$X,$Y ${WIDTH}x$HEIGHT"
+screenshot
+check "bands at start" "000000 000000 000000 000000 FFFFFF" "$(pixels "$(band 1)" "$(band 2)" "$(band 3)" "$(band 4)" "$(band 5)" | xargs)"
+check "swatches at start" "000000 FFFF00 808080 C0C0C0 808000 800080" \
+    "$(pixels 70,234 150,362 90,64 325,170 401,202 325,458 | xargs)"
+check "empty result line" "1" "$(colours_in 102x23+372+52)"
+calculate
+screenshot
+check "Calculate at once" "0" "$(result_text)"
+
+# A digit and a multiplier, then Calculate.
+click $(digit 1 4)
+click $(multiplier 9)
+calculate
+screenshot
+check "band 1 yellow" "FFFF00" "$(pixel "$(band 1)")"
+check "band 4 purple" "800080" "$(pixel "$(band 4)")"
+check "4 x 10 m" "4000000000" "$(result_text)"
+
+# A left press on one swatch released over another sets the pressed one.
+drag 1 $(digit 2 3) $(digit 2 5)
+screenshot
+check "pressed on 3, released on 5" "FF8000" "$(pixel "$(band 2)")"
+
+# Right and middle releases set the swatch under the pointer, wherever the press was.
+drag 3 20 400 $(digit 3 7)
+drag 2 414 102 401 202
+screenshot
+check "right release over 7" "800080" "$(pixel "$(band 3)")"
+check "middle release over tolerance 5" "808000" "$(pixel "$(band 5)")"
+
+# The keyboard presses Calculate: Enter, then Space.
+xdotool key Return
+screenshot
+check "Enter" "4370000000" "$(result_text)"
+click $(multiplier 1)
+xdotool key space
+screenshot
+check "Space" "43.7" "$(result_text)"
+
+# Shrinking the window leaves every control where it was and shows scroll bars.
+# Points on controls, and two of bare background where the scroll bars will come.
+controls="$(band 1) 90,64 150,230 226,230"
+bars="294,150 136,244"
+before=$(pixels $controls | xargs)
+background=$(pixels $bars | xargs)
+check "background where the scroll bars come" "$(pixel 20,150) $(pixel 20,150)" "$background"
+xdotool windowsize --sync "$window" 300 250
+screenshot
+check "controls stay" "$before" "$(pixels $controls | xargs)"
+for bar in $(pixels $bars); do
+    [ "$bar" != "$(pixel 20,150)" ] && passed=$((passed + 1)) || fail "no scroll bar over the background"
+done
+
+kill -0 "$app_pid" 2>/dev/null || fail "the program is gone: $(cat "$work/program.log")"
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]
