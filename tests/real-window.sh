@@ -3,10 +3,11 @@
 # judged only by what shows on the screen: pixels of screenshots, and the result line read back
 # by OCR.
 #
-#   real-window.sh PROGRAM
+#   real-window.sh PROGRAM CLOSE-WINDOW
 set -uo pipefail
 
 program=$(realpath "$1")
+close_window=$(realpath "$2")
 work=$(mktemp -d)
 passed=0
 failed=0
@@ -46,7 +47,7 @@ cleanup() {
     [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
     wait 2>/dev/null
-    [ -n "${KEEP:-}" ] && cp "$work"/*.png /tmp/peek/ 2>/dev/null
+    [ -n "${KEEP:-}" ] && cp "$work"/*.png "$work"/*.log /tmp/peek/ 2>/dev/null
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -155,6 +156,22 @@ for bar in $(pixels $bars); do
     [ "$bar" != "$(pixel 20,150)" ] && passed=$((passed + 1)) || fail "no scroll bar over the background"
 done
 
+# Closed as by the window's close button, it ends cleanly: status 0, and nothing reported (a
+# sanitizer build reports leaks and errors here).
 kill -0 "$app_pid" 2>/dev/null || fail "the program is gone: $(cat "$work/program.log")"
+"$close_window" "$window"
+for _ in $(seq 200); do
+    kill -0 "$app_pid" 2>/dev/null || break
+    sleep 0.05
+done
+if kill -0 "$app_pid" 2>/dev/null; then
+    fail "the program did not end when its window was closed"
+else
+    wait "$app_pid"
+    check "exit status after closing" "0" "$?"
+    app_pid=
+    reports=$(grep -E 'Sanitizer|runtime error' "$work/program.log")
+    check "nothing reported at exit" "" "$reports"
+fi
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

@@ -2,6 +2,7 @@
 
 #include "application.h"
 #include "calculation.h"
+#include "exact.h"
 #include "sysutils.h"
 #include "uRisistor.h"
 
@@ -29,25 +30,6 @@ std::string Result(TRisistor &r, int d1, int d2, int d3, TCijferBerekening multi
     r.SetRing3(TCijferBerekening(d3));
     r.SetRing4(multiplier);
     return ResistanceText(r);
-}
-
-// The exact decimal value of n × the multiplier of a code, by integer arithmetic alone.
-std::string ExactProduct(int n, int code)
-{
-    if (code <= cbPaars) {
-        long long value = n;
-        for (int i = 0; i < code; ++i)
-            value *= 10;
-        return std::to_string(value);
-    }
-    if (code == cbGrijs || code == cbWit)
-        return "0";
-    const int places = code == cbSilver ? 2 : 1;
-    const int scale = places == 2 ? 100 : 10;
-    std::string fraction = std::to_string(n % scale);
-    fraction.insert(0, places - fraction.size(), '0');
-    fraction.erase(fraction.find_last_not_of('0') + 1);
-    return std::to_string(n / scale) + (fraction.empty() ? "" : "." + fraction);
 }
 
 // Stands in for the resistor and records the questions asked of it.
@@ -137,7 +119,7 @@ void TestCalculation::everyReachableInputIsThePlainDecimalProduct()
     for (int n = 0; n < 1000; ++n)
         for (int code = cbZwart; code <= cbGoud; ++code) {
             const std::string got = Result(r, n / 100, n / 10 % 10, n % 10, TCijferBerekening(code));
-            if (got != ExactProduct(n, code))
+            if (got != exact::Product(n, code))
                 QFAIL(qPrintable(QString("%1 x code %2 gave %3").arg(n).arg(code).arg(QString::fromStdString(got))));
             ++checked;
         }
