@@ -4,8 +4,10 @@
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-# What the real-window test drives and reads the program with.
-"$root/scripts/install.sh" xvfb xauth xdotool imagemagick tesseract-ocr
+# What the real-window test drives, reads and closes the program with.
+"$root/scripts/install.sh" xvfb xauth xdotool imagemagick tesseract-ocr libx11-dev
+# What the packaging test validates and builds the Debian package with.
+"$root/scripts/install.sh" desktop-file-utils appstream dpkg-dev file
 
 "$root/scripts/setup.sh" "$root/build"
 ctest --test-dir "$root/build" --output-on-failure -j"$(nproc)"
