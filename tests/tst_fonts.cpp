@@ -2,7 +2,7 @@
 // configuration that hides the Liberation faces): it opens all the same, in a fallback sans face,
 // scaled to that face's line height, and the omega sign still has a glyph.
 
-#include "application.h"
+#include "app.h"
 #include "form1.h"
 #include "render.h"
 
@@ -23,13 +23,9 @@ void TestFonts::opensInAFallbackFace()
 {
     QVERIFY2(!QFontDatabase::families().contains("Liberation Sans Narrow"), "the stand-in font is not hidden");
 
-    static int argc = 1;
-    static char name[] = "risistor";
-    static char *argv[] = {name, nullptr};
-    TApplication app(argc, argv);
-    app.Initialize();
+    const auto app = StartApplication();
     TForm1 *form = nullptr;
-    app.CreateForm(form);
+    app->CreateForm(form);
     form->Show();
     QVERIFY(QTest::qWaitForWindowExposed(form->Window()));
 

@@ -4,7 +4,7 @@
 // of the current bands, and nothing prints a Qt warning. The seed is printed; set
 // RISISTOR_SOAK_SEED to replay a run and RISISTOR_SOAK_EVENTS to change its length.
 
-#include "application.h"
+#include "app.h"
 #include "exact.h"
 #include "form1.h"
 
@@ -57,13 +57,9 @@ void TestSoak::randomInput()
     qInfo("soak seed %llu, %d events (replay with RISISTOR_SOAK_SEED=%llu)", seed, events, seed);
     QRandomGenerator random(seed);
 
-    static int argc = 1;
-    static char name[] = "risistor";
-    static char *argv[] = {name, nullptr};
-    TApplication app(argc, argv);
-    app.Initialize();
+    const auto app = StartApplication();
     TForm1 *form = nullptr;
-    app.CreateForm(form);
+    app->CreateForm(form);
     form->Show();
     QWindow *window = form->Window()->windowHandle();
     QVERIFY(QTest::qWaitForWindowActive(window));

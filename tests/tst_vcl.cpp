@@ -72,6 +72,7 @@ std::set<std::pair<int, int>> PixelsOf(const QImage &image, QRgb colour)
     return found;
 }
 
+// Records the mouse-ups that named shapes receive, as "name up button x,y".
 struct MouseLog
 {
     std::vector<std::string> entries;
@@ -81,6 +82,13 @@ struct MouseLog
             entries.push_back(static_cast<TComponent *>(sender)->Name() + " up " + std::to_string(button) + " " +
                               std::to_string(x) + "," + std::to_string(y));
         };
+    }
+    TShape *Add(TPanel *panel, const char *name, int l, int t, int w, int h)
+    {
+        TShape *shape = AddShape(panel, l, t, w, h);
+        shape->SetName(name);
+        Watch(shape);
+        return shape;
     }
 };
 
@@ -423,16 +431,10 @@ void TestVcl::childAdoptsParentFontUntilGivenItsOwn()
 void TestVcl::mouseGoesToTopMostChild()
 {
     std::unique_ptr<TPanel> panel(Canvas(nullptr, 100, 100));
-    TShape *a = AddShape(panel.get(), 0, 0, 20, 35);
-    a->SetName("a");
-    TShape *b = AddShape(panel.get(), 0, 32, 20, 35);
-    b->SetName("b");
-    TShape *hidden = AddShape(panel.get(), 0, 0, 20, 10);
-    hidden->SetName("hidden");
-    hidden->SetVisible(false);
     MouseLog log;
-    for (TControl *c : {(TControl *)a, (TControl *)b, (TControl *)hidden})
-        log.Watch(c);
+    TShape *a = log.Add(panel.get(), "a", 0, 0, 20, 35);
+    TShape *b = log.Add(panel.get(), "b", 0, 32, 20, 35);
+    log.Add(panel.get(), "hidden", 0, 0, 20, 10)->SetVisible(false);
 
     QCOMPARE(panel->ControlAtPos({5, 31}), a);
     QCOMPARE(panel->ControlAtPos({5, 32}), b);  // the overlap belongs to the later one
@@ -448,13 +450,9 @@ void TestVcl::mouseGoesToTopMostChild()
 void TestVcl::leftPressCapturesTheChildUnderIt()
 {
     std::unique_ptr<TPanel> panel(Canvas(nullptr, 100, 100));
-    TShape *a = AddShape(panel.get(), 0, 0, 20, 20);
-    a->SetName("a");
-    TShape *b = AddShape(panel.get(), 50, 0, 20, 20);
-    b->SetName("b");
     MouseLog log;
-    log.Watch(a);
-    log.Watch(b);
+    TShape *a = log.Add(panel.get(), "a", 0, 0, 20, 20);
+    log.Add(panel.get(), "b", 50, 0, 20, 20);
 
     panel->WindowMouseDown(mbLeft, ssLeft, {5, 5});
     QCOMPARE(panel->CaptureControl(), a);
@@ -470,13 +468,9 @@ void TestVcl::leftPressCapturesTheChildUnderIt()
 void TestVcl::rightReleaseGoesToChildUnderPointer()
 {
     std::unique_ptr<TPanel> panel(Canvas(nullptr, 100, 100));
-    TShape *a = AddShape(panel.get(), 0, 0, 20, 20);
-    a->SetName("a");
-    TShape *b = AddShape(panel.get(), 50, 0, 20, 20);
-    b->SetName("b");
     MouseLog log;
-    log.Watch(a);
-    log.Watch(b);
+    log.Add(panel.get(), "a", 0, 0, 20, 20);
+    log.Add(panel.get(), "b", 50, 0, 20, 20);
 
     panel->WindowMouseDown(mbRight, ssRight, {5, 5});
     panel->WindowMouseUp(mbRight, 0, {55, 5});
@@ -488,13 +482,9 @@ void TestVcl::rightReleaseGoesToChildUnderPointer()
 void TestVcl::realMouseEventsReachTheChild()
 {
     std::unique_ptr<TPanel> panel(Canvas(nullptr, 100, 100));
-    TShape *a = AddShape(panel.get(), 10, 10, 20, 20);
-    a->SetName("a");
-    TShape *b = AddShape(panel.get(), 50, 10, 20, 20);
-    b->SetName("b");
     MouseLog log;
-    log.Watch(a);
-    log.Watch(b);
+    log.Add(panel.get(), "a", 10, 10, 20, 20);
+    log.Add(panel.get(), "b", 50, 10, 20, 20);
     panel->Handle()->show();
     QVERIFY(QTest::qWaitForWindowExposed(panel->Handle()));
     QWindow *window = panel->Handle()->windowHandle();

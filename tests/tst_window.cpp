@@ -1,7 +1,7 @@
 // The calculator window as its users meet it: loaded from its stored layout, driven through
 // the window with real mouse and key events, checked by what it shows.
 
-#include "application.h"
+#include "app.h"
 #include "formatsettings.h"
 #include "form1.h"
 #include "layoutreader.h"
@@ -64,11 +64,7 @@ private:
 private slots:
     void initTestCase()
     {
-        static int argc = 1;
-        static char name[] = "risistor";
-        static char *argv[] = {name, nullptr};
-        app = std::make_unique<TApplication>(argc, argv);
-        app->Initialize();
+        app = StartApplication();
     }
     void init()
     {

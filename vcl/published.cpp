@@ -109,38 +109,22 @@ bool TClass::InheritsFrom(const TClass &other) const
 
 const TPropInfo *TClass::FindProperty(std::string_view name) const
 {
-    for (const TClass *c = this; c; c = c->FParent)
-        for (const TPropInfo &info : c->FProperties)
-            if (info.name == name)
-                return &info;
-    return nullptr;
+    return Search(&TClass::FProperties, [name](const TPropInfo &info) { return info.name == name; });
 }
 
 const TMethodInfo *TClass::FindMethod(std::string_view name) const
 {
-    for (const TClass *c = this; c; c = c->FParent)
-        for (const TMethodInfo &info : c->FMethods)
-            if (info.name == name)
-                return &info;
-    return nullptr;
+    return Search(&TClass::FMethods, [name](const TMethodInfo &info) { return info.name == name; });
 }
 
 const TFieldInfo *TClass::FindField(std::string_view name) const
 {
-    for (const TClass *c = this; c; c = c->FParent)
-        for (const TFieldInfo &info : c->FFields)
-            if (info.name == name)
-                return &info;
-    return nullptr;
+    return Search(&TClass::FFields, [name](const TFieldInfo &info) { return info.name == name; });
 }
 
 const TFieldInfo *TClass::FindFieldClass(std::string_view className) const
 {
-    for (const TClass *c = this; c; c = c->FParent)
-        for (const TFieldInfo &info : c->FFields)
-            if (info.type->ClassName() == className)
-                return &info;
-    return nullptr;
+    return Search(&TClass::FFields, [className](const TFieldInfo &info) { return info.type->ClassName() == className; });
 }
 
 const TPropInfo &FindPropInfo(TObject &instance, std::string_view path, TObject *&holder)

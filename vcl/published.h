@@ -154,6 +154,17 @@ public:
     TClass &Field(std::string name, T *C::*field);
 
 private:
+    // The first entry of one of the lists, in this class or its ancestors, that matches.
+    template <typename Info, typename Match>
+    const Info *Search(std::vector<Info> TClass::*list, Match match) const
+    {
+        for (const TClass *c = this; c; c = c->FParent)
+            for (const Info &info : c->*list)
+                if (match(info))
+                    return &info;
+        return nullptr;
+    }
+
     std::string FName;
     const TClass *FParent;
     std::vector<TPropInfo> FProperties;
