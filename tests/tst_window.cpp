@@ -7,6 +7,7 @@
 #include "layoutreader.h"
 #include "render.h"
 
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -94,6 +95,7 @@ private slots:
     void commaLocale();
     void screenshotAtStart();
     void scaledByOneAndAHalf();
+    void errorInAHandlerIsShownWithTheTitle();
 };
 
 void TestWindow::startState()
@@ -516,6 +518,24 @@ void TestWindow::scaledByOneAndAHalf()
     QTest::qWait(10);
     QCOMPARE(Screen().pixel(102 + 156 + 7, 42 + 54), qRgb(255, 255, 0));
     QCOMPARE(Screen().pixel(102 + 156, 42 + 54), qRgb(0, 0, 0));
+}
+
+void TestWindow::errorInAHandlerIsShownWithTheTitle()
+{
+    form->blok3->OnMouseUp = [](TObject *, TMouseButton, TShiftState, int, int) { throw std::runtime_error("a broken swatch"); };
+    QString title, text;
+    QTimer::singleShot(0, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            title = box->windowTitle();
+            text = box->text();
+            box->accept();
+        }
+    });
+    Click(QPoint(form->blok3->Left() + 3, form->blok3->Top() + 3));
+    QCOMPARE(title, QString("tst_window"));
+    QCOMPARE(text, QString("a broken swatch"));
+    Click(Centre(form->Button1));  // and the window goes on
+    QCOMPARE(Result(), std::string("0"));
 }
 
 } // namespace

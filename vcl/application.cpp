@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QMessageBox>
 #include <QString>
 
 #include <cstdio>
@@ -89,6 +90,11 @@ int TApplication::Run()
         return 0;
     FMainForm->Show();
     return QApplication::exec();
+}
+
+void TApplication::ShowException(const std::exception &e) const
+{
+    QMessageBox::critical(nullptr, QString::fromStdString(FTitle), QString::fromUtf8(e.what()));
 }
 
 void TApplication::Fail(const std::exception &e) const

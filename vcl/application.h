@@ -39,6 +39,9 @@ public:
     TForm *MainForm() const { return FMainForm; }
     const std::string &Title() const { return FTitle; }
 
+    // Shows an error that escaped an event handler, in a message box with the application's title.
+    void ShowException(const std::exception &e) const;
+
 private:
     [[noreturn]] void Fail(const std::exception &e) const;
 
@@ -49,6 +52,19 @@ private:
 };
 
 extern TApplication *Application;
+
+// Runs an event handler; an error escaping it is shown by the application rather than
+// tearing through the toolkit's event loop.
+template <typename Handler>
+void Guarded(Handler &&handler)
+{
+    try {
+        handler();
+    } catch (const std::exception &e) {
+        if (Application)
+            Application->ShowException(e);
+    }
+}
 
 template <typename T>
 void TApplication::CreateForm(T *&Reference)

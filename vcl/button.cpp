@@ -1,5 +1,6 @@
 #include "button.h"
 
+#include "application.h"
 #include "published.h"
 #include "qtbridge.h"
 
@@ -28,7 +29,7 @@ TButton::TButton(TComponent *AOwner) : TWinControl(AOwner, new TButtonWidget)
 {
     SetTabStop(true);
     SetBounds(0, 0, 75, 25);
-    QObject::connect(static_cast<QPushButton *>(Handle()), &QPushButton::clicked, [this] { Click(); });
+    QObject::connect(static_cast<QPushButton *>(Handle()), &QPushButton::clicked, [this] { Guarded([this] { Click(); }); });
 }
 
 const TClass &TButton::StaticClass()

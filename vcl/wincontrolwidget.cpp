@@ -1,5 +1,6 @@
 #include "wincontrolwidget.h"
 
+#include "application.h"
 #include "qtbridge.h"
 #include "wincontrol.h"
 
@@ -37,8 +38,10 @@ protected:
         auto *target = dynamic_cast<TWinControlWidget *>(under);
         if (target) {
             const auto button = *ToMouseButton(mouse->button());
-            target->Control()->WindowMouseUp(button, ToShiftState(mouse->modifiers(), mouse->buttons()),
-                                             ToTPoint(target->mapFromGlobal(global)));
+            Guarded([&] {
+                target->Control()->WindowMouseUp(button, ToShiftState(mouse->modifiers(), mouse->buttons()),
+                                                 ToTPoint(target->mapFromGlobal(global)));
+            });
         }
         return receiver || target;
     }
@@ -71,19 +74,25 @@ void TWinControlWidget::paintEvent(QPaintEvent *event)
 void TWinControlWidget::mousePressEvent(QMouseEvent *event)
 {
     if (auto button = ToMouseButton(event->button()))
-        FControl->WindowMouseDown(*button, ToShiftState(event->modifiers(), event->buttons()), ToTPoint(event->position().toPoint()));
+        Guarded([&] {
+            FControl->WindowMouseDown(*button, ToShiftState(event->modifiers(), event->buttons()), ToTPoint(event->position().toPoint()));
+        });
 }
 
 void TWinControlWidget::mouseDoubleClickEvent(QMouseEvent *event)
 {
     // The second press of a double click is a press like any other, marked as double.
     if (auto button = ToMouseButton(event->button()))
-        FControl->WindowMouseDown(*button, ToShiftState(event->modifiers(), event->buttons()) | ssDouble,
-                                  ToTPoint(event->position().toPoint()));
+        Guarded([&] {
+            FControl->WindowMouseDown(*button, ToShiftState(event->modifiers(), event->buttons()) | ssDouble,
+                                      ToTPoint(event->position().toPoint()));
+        });
 }
 
 void TWinControlWidget::mouseReleaseEvent(QMouseEvent *event)
 {
     if (auto button = ToMouseButton(event->button()))
-        FControl->WindowMouseUp(*button, ToShiftState(event->modifiers(), event->buttons()), ToTPoint(event->position().toPoint()));
+        Guarded([&] {
+            FControl->WindowMouseUp(*button, ToShiftState(event->modifiers(), event->buttons()), ToTPoint(event->position().toPoint()));
+        });
 }

@@ -1,0 +1,17 @@
+#pragma once
+
+// The application object as the program makes it, joining the test's own toolkit.
+
+#include "application.h"
+
+#include <memory>
+
+inline std::unique_ptr<TApplication> StartApplication()
+{
+    static int argc = 1;
+    static char name[] = "risistor";
+    static char *argv[] = {name, nullptr};
+    auto app = std::make_unique<TApplication>(argc, argv);
+    app->Initialize();
+    return app;
+}
