@@ -73,7 +73,7 @@ xdotool windowfocus --sync "$window"
 sleep 0.3
 
 shot="$work/shot.png"
-screenshot() { sleep 0.25; import -window "$window" "png:$shot"; }
+screenshot() { import -window "$window" "png:$shot"; }
 # The colours at client points "x,y", as RRGGBB, one per point.
 pixels() {
     local format=
@@ -88,6 +88,20 @@ result_text() {
     convert "$shot" -crop 102x23+372+52 +repage -resize 400% -colorspace Gray "$work/result.png"
     tesseract "$work/result.png" - --psm 7 -c tessedit_char_whitelist=0123456789., 2>/dev/null | tr -d ' \n'
 }
+# expect WHAT EXPECTED COMMAND...: takes screenshots until COMMAND prints EXPECTED, for up to 10
+# seconds, since the program paints in its own time.
+expect() {
+    local what=$1 expected=$2 actual=
+    shift 2
+    for _ in $(seq 100); do
+        screenshot
+        actual=$("$@")
+        [ "$actual" == "$expected" ] && break
+        sleep 0.1
+    done
+    check "$what" "$expected" "$actual"
+}
+line_of() { "$@" | xargs; }  # a command's lines as one line
 click() {  # click X Y [BUTTON] in client coordinates
     xdotool mousemove --sync $((origin_x + $1)) $((origin_y + $2)) click "${3:-1}"
 }
@@ -103,58 +117,50 @@ calculate() { click 414 102; }
 # Start: where it opens, its title, black bands 1 to 4, white band 5, an empty result line.
 check "title" "Risistor calculator" "$(xdotool getwindowname "$window")"
 check "outer geometry" "292,204 532x611" "$X,$Y ${WIDTH}x$HEIGHT"
-screenshot
-check "bands at start" "000000 000000 000000 000000 FFFFFF" "$(pixels "$(band 1)" "$(band 2)" "$(band 3)" "$(band 4)" "$(band 5)" | xargs)"
-check "swatches at start" "000000 FFFF00 808080 C0C0C0 808000 800080" \
-    "$(pixels 70,234 150,362 90,64 325,170 401,202 325,458 | xargs)"
-check "empty result line" "1" "$(colours_in 102x23+372+52)"
+expect "bands at start" "000000 000000 000000 000000 FFFFFF" line_of pixels "$(band 1)" "$(band 2)" "$(band 3)" "$(band 4)" "$(band 5)"
+expect "swatches at start" "000000 FFFF00 808080 C0C0C0 808000 800080" line_of pixels 70,234 150,362 90,64 325,170 401,202 325,458
+expect "empty result line" "1" colours_in 102x23+372+52
 calculate
-screenshot
-check "Calculate at once" "0" "$(result_text)"
+expect "Calculate at once" "0" result_text
 
 # A digit and a multiplier, then Calculate.
 click $(digit 1 4)
 click $(multiplier 9)
 calculate
-screenshot
-check "band 1 yellow" "FFFF00" "$(pixel "$(band 1)")"
-check "band 4 purple" "800080" "$(pixel "$(band 4)")"
-check "4 x 10 m" "4000000000" "$(result_text)"
+expect "band 1 yellow" "FFFF00" pixel "$(band 1)"
+expect "band 4 purple" "800080" pixel "$(band 4)"
+expect "4 x 10 m" "4000000000" result_text
 
 # A left press on one swatch released over another sets the pressed one.
 drag 1 $(digit 2 3) $(digit 2 5)
-screenshot
-check "pressed on 3, released on 5" "FF8000" "$(pixel "$(band 2)")"
+expect "pressed on 3, released on 5" "FF8000" pixel "$(band 2)"
 
 # Right and middle releases set the swatch under the pointer, wherever the press was.
 drag 3 20 400 $(digit 3 7)
 drag 2 414 102 401 202
-screenshot
-check "right release over 7" "800080" "$(pixel "$(band 3)")"
-check "middle release over tolerance 5" "808000" "$(pixel "$(band 5)")"
+expect "right release over 7" "800080" pixel "$(band 3)"
+expect "middle release over tolerance 5" "808000" pixel "$(band 5)"
 
 # The keyboard presses Calculate: Enter, then Space.
 xdotool key Return
-screenshot
-check "Enter" "4370000000" "$(result_text)"
+expect "Enter" "4370000000" result_text
 click $(multiplier 1)
+expect "gold multiplier" "808000" pixel "$(band 4)"
 xdotool key space
-screenshot
-check "Space" "43.7" "$(result_text)"
+expect "Space" "43.7" result_text
 
 # Shrinking the window leaves every control where it was and shows scroll bars.
 # Points on controls, and two of bare background where the scroll bars will come.
 controls="$(band 1) 90,64 150,230 226,230"
 bars="294,150 136,244"
-before=$(pixels $controls | xargs)
-background=$(pixels $bars | xargs)
-check "background where the scroll bars come" "$(pixel 20,150) $(pixel 20,150)" "$background"
-xdotool windowsize --sync "$window" 300 250
 screenshot
-check "controls stay" "$before" "$(pixels $controls | xargs)"
-for bar in $(pixels $bars); do
-    [ "$bar" != "$(pixel 20,150)" ] && passed=$((passed + 1)) || fail "no scroll bar over the background"
-done
+before=$(line_of pixels $controls)
+face=$(pixel 20,150)
+check "background where the scroll bars come" "$face $face" "$(line_of pixels $bars)"
+xdotool windowsize --sync "$window" 300 250
+no_face() { for bar in $(pixels $bars); do [ "$bar" != "$face" ] && echo bar; done | xargs; }
+expect "scroll bars over the background" "bar bar" no_face
+expect "controls stay" "$before" line_of pixels $controls
 
 # Closed as by the window's close button, it ends cleanly: status 0, and nothing reported (a
 # sanitizer build reports leaks and errors here).
