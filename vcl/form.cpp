@@ -13,24 +13,28 @@
 
 namespace {
 
-// The window around a form's client area: it keeps the form's outer geometry once the frame
-// is known.
+// The window around a form's client area. It fits the form's outer geometry when it is shown,
+// and once more when it is first activated: a window manager frames a window after it is
+// mapped, and only then are the frame's sizes known.
 class TFormWindow : public QScrollArea
 {
 public:
-    explicit TFormWindow(std::function<void()> shown) : FShown(std::move(shown)) {}
+    explicit TFormWindow(std::function<void()> fit) : FFit(std::move(fit)) {}
 
 protected:
     bool event(QEvent *event) override
     {
         const bool result = QScrollArea::event(event);
-        if (event->type() == QEvent::Show)
-            FShown();
+        if (event->type() == QEvent::Show || (event->type() == QEvent::WindowActivate && !FFramed)) {
+            FFramed = event->type() == QEvent::WindowActivate;
+            FFit();
+        }
         return result;
     }
 
 private:
-    std::function<void()> FShown;
+    std::function<void()> FFit;
+    bool FFramed = false;
 };
 
 } // namespace
