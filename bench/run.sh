@@ -10,10 +10,7 @@ runs=${1:-20}
 "$root/scripts/install.sh" xvfb xauth libx11-dev
 "$root/scripts/setup.sh" "$root/build"
 
-display=
-for n in $(seq 90 250); do
-    if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=$n; break; fi
-done
+display=$("$root/scripts/free-display.sh")
 Xvfb ":$display" -screen 0 1280x1024x24 -noreset -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null' EXIT

@@ -31,15 +31,7 @@ for tool in Xvfb xdotool import convert tesseract; do
     fi
 done
 
-# A display number nobody uses.
-display=
-for n in $(seq 90 250); do
-    if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then
-        display=$n
-        break
-    fi
-done
-[ -n "$display" ] || { echo "FAIL: no free X display number"; exit 1; }
+display=$(bash "$(dirname "${BASH_SOURCE[0]}")/../scripts/free-display.sh") || { echo "FAIL: no free X display number"; exit 1; }
 
 xvfb_pid=
 app_pid=

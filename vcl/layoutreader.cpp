@@ -5,6 +5,7 @@
 #include "wincontrol.h"
 
 #include <charconv>
+#include <optional>
 #include <QString>
 
 namespace {
@@ -49,6 +50,27 @@ bool IsPath(std::string_view s)
     return IsIdent(s);
 }
 
+struct TObjectHeader
+{
+    std::string_view name;
+    std::string_view className;
+};
+
+// "object Name: TClass", or nothing when the line is not of that form.
+std::optional<TObjectHeader> ParseObjectHeader(std::string_view line)
+{
+    if (!line.starts_with("object "))
+        return std::nullopt;
+    const std::string_view header = line.substr(7);
+    const auto colon = header.find(':');
+    if (colon == std::string_view::npos)
+        return std::nullopt;
+    const TObjectHeader parsed{Trim(header.substr(0, colon)), Trim(header.substr(colon + 1))};
+    if (!IsIdent(parsed.name) || !IsIdent(parsed.className))
+        return std::nullopt;
+    return parsed;
+}
+
 } // namespace
 
 ELayoutError::ELayoutError(int line, const std::string &message)
@@ -75,15 +97,13 @@ void TLayoutReader::ReadRoot(TComponent &root)
     if (FLines.empty())
         throw ELayoutError(1, "the layout is empty");
     const TLine &first = FLines.front();
-    const auto header = first.text.starts_with("object ") ? first.text.substr(7) : std::string_view();
-    const auto colon = header.find(':');
-    const auto name = Trim(header.substr(0, colon));
-    const auto className = colon == std::string_view::npos ? std::string_view() : Trim(header.substr(colon + 1));
-    if (!IsIdent(name) || !IsIdent(className))
+    const auto header = ParseObjectHeader(first.text);
+    if (!header)
         throw ELayoutError(first.number, "expected 'object Name: TClass'");
-    if (className != root.ClassType().ClassName())
-        throw ELayoutError(first.number, "the layout is for " + std::string(className) + ", not " + root.ClassType().ClassName());
-    root.SetName(std::string(name));
+    if (header->className != root.ClassType().ClassName())
+        throw ELayoutError(first.number,
+                           "the layout is for " + std::string(header->className) + ", not " + root.ClassType().ClassName());
+    root.SetName(std::string(header->name));
 
     std::vector<TObject *> open{&root};
     for (std::size_t i = 1; i < FLines.size(); ++i) {
@@ -103,12 +123,11 @@ void TLayoutReader::ReadRoot(TComponent &root)
 
 TComponent *TLayoutReader::CreateChild(TComponent &root, TObject &enclosing, const TLine &line)
 {
-    const std::string_view header = line.text.substr(7);
-    const auto colon = header.find(':');
-    const auto name = Trim(header.substr(0, colon));
-    const auto className = colon == std::string_view::npos ? std::string_view() : Trim(header.substr(colon + 1));
-    if (!IsIdent(name) || !IsIdent(className))
+    const auto header = ParseObjectHeader(line.text);
+    if (!header)
         throw ELayoutError(line.number, "expected 'object Name: TClass'");
+    const std::string_view name = header->name;
+    const std::string_view className = header->className;
 
     const TClass &rootClass = root.ClassType();
     const TFieldInfo *kind = rootClass.FindFieldClass(className);
