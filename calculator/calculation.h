@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sysutils.h"
+#include "vcl/sysutils.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
-#include "form1.h"
+#include "calculator/form1.h"
 
-#include "calculation.h"
-#include "published.h"
+#include "calculator/calculation.h"
+#include "vcl/published.h"
 
 #include <string_view>
 

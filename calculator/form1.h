@@ -1,11 +1,11 @@
 #pragma once
 
-#include "button.h"
-#include "form.h"
-#include "label.h"
-#include "shape.h"
-#include "tntlabel.h"
-#include "uRisistor.h"
+#include "vcl/button.h"
+#include "vcl/form.h"
+#include "vcl/label.h"
+#include "vcl/shape.h"
+#include "vcl/tntlabel.h"
+#include "resistor/uRisistor.h"
 
 // Every control of the window, as CONTROL(class, name): the published fields that reading the
 // layout fills in by name, in the order the layout creates them.

@@ -1,5 +1,5 @@
-#include "application.h"
-#include "form1.h"
+#include "vcl/application.h"
+#include "calculator/form1.h"
 
 int main(int argc, char *argv[])
 {

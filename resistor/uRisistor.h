@@ -1,11 +1,12 @@
 #pragma once
 
-#include "panel.h"
-#include "shape.h"
+#include "vcl/panel.h"
+#include "vcl/shape.h"
 
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 // The code of a band: the colour it is painted in, and the digit or multiplier it stands for.
 enum TCijferBerekening : std::uint8_t {
@@ -23,12 +24,49 @@ enum TCijferBerekening : std::uint8_t {
     cbGoud,
 };
 
-template <>
-struct TEnumNames<TCijferBerekening>
+// Everything a band code means, one row per code in ordinal order.
+struct TBandCode
 {
-    static constexpr std::array<std::string_view, 12> names{"cbZwart", "cbBruin", "cbRood",  "cbOranje",
-                                                            "cbGeel",  "cbGroen", "cbBlauw", "cbPaars",
-                                                            "cbGrijs", "cbWit",   "cbSilver", "cbGoud"};
+    TCijferBerekening Code;
+    std::string_view Ident;       // as a stored layout writes it
+    std::string_view ColourName;  // in English, as a person reads the colour
+    TColor Painted;               // the colour its band is painted in
+    double Digit;                 // what it stands for on bands 1 to 3
+    double Multiplier;            // what it stands for on band 4
+    std::string_view Tolerance;   // on band 5, in percent; empty where the code has none
+};
+
+inline constexpr std::array<TBandCode, 12> BandCodes{{
+    {cbZwart, "cbZwart", "black", clBlack, 0, 1, ""},
+    {cbBruin, "cbBruin", "brown", RGBColor(193, 162, 96), 1, 10, "1"},  // 6333121
+    {cbRood, "cbRood", "red", clRed, 2, 100, "2"},
+    {cbOranje, "cbOranje", "orange", RGBColor(255, 128, 0), 3, 1000, ""},  // 33023
+    {cbGeel, "cbGeel", "yellow", clYellow, 4, 10000, ""},
+    {cbGroen, "cbGroen", "green", clGreen, 5, 100000, "0.5"},
+    {cbBlauw, "cbBlauw", "blue", clBlue, 6, 1000000, "0.25"},
+    // Purple, which colour codes call violet.
+    {cbPaars, "cbPaars", "violet", clPurple, 7, 10000000, "0.1"},
+    {cbGrijs, "cbGrijs", "grey", clSilver, 8, 0, ""},
+    {cbWit, "cbWit", "white", clWhite, 9, 0, ""},
+    {cbSilver, "cbSilver", "silver", clSilver, 0, 0.01, "10"},
+    {cbGoud, "cbGoud", "gold", clOlive, 0, 0.1, "5"},
+}};
+
+// The row of a code; nothing for a byte above 11, which means nothing.
+constexpr const TBandCode *FindBandCode(TCijferBerekening Code)
+{
+    return Code < BandCodes.size() ? &BandCodes[Code] : nullptr;
+}
+
+template <>
+struct TEnumIdents<TCijferBerekening>
+{
+    static constexpr auto map = [] {
+        std::array<TIdentMapEntry<TCijferBerekening>, BandCodes.size()> idents{};
+        for (std::size_t i = 0; i < BandCodes.size(); ++i)
+            idents[i] = {BandCodes[i].Code, BandCodes[i].Ident};
+        return idents;
+    }();
 };
 
 // The colour a band with this code is painted in; nothing for a byte above 11.
@@ -68,12 +106,16 @@ public:
     static void ColourBand(TShape *Band, TCijferBerekening Code);
 
 private:
+    struct TPart;
+    static const std::array<TPart, 10> PartTable;
+
+    void SetRing(TShape *Band, TCijferBerekening &Ring, TCijferBerekening Value);
+
     void BuildPicture();
     void CreateParts();
     void AssignShapeKinds();
     void AssignSizes();
     void AssignPositions();
-    std::array<TShape *, 10> Parts() const;
 
     TShape *FLeadLeft = nullptr;
     TShape *FCapLeft = nullptr;

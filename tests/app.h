@@ -2,7 +2,7 @@
 
 // The application object as the program makes it, joining the test's own toolkit.
 
-#include "application.h"
+#include "vcl/application.h"
 
 #include <memory>
 

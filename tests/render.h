@@ -2,8 +2,8 @@
 
 // Helpers for checking what a control paints, pixel by pixel.
 
-#include "color.h"
-#include "wincontrol.h"
+#include "vcl/color.h"
+#include "vcl/wincontrol.h"
 
 #include <QColor>
 #include <QGuiApplication>

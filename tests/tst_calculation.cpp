@@ -1,10 +1,10 @@
 // The resistance calculation, number to text and back, and the user's decimal separator.
 
-#include "application.h"
-#include "calculation.h"
+#include "vcl/application.h"
+#include "calculator/calculation.h"
 #include "exact.h"
-#include "sysutils.h"
-#include "uRisistor.h"
+#include "vcl/sysutils.h"
+#include "resistor/uRisistor.h"
 
 #include <QtTest>
 

@@ -3,7 +3,7 @@
 // scaled to that face's line height, and the omega sign still has a glyph.
 
 #include "app.h"
-#include "form1.h"
+#include "calculator/form1.h"
 #include "render.h"
 
 #include <QFontDatabase>

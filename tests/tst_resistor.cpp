@@ -1,8 +1,8 @@
 // The band codes and the resistor component: its lookups, its picture and its rings.
 
-#include "published.h"
+#include "vcl/published.h"
 #include "render.h"
-#include "uRisistor.h"
+#include "resistor/uRisistor.h"
 
 #include <QPaintEvent>
 #include <QtTest>

@@ -6,7 +6,7 @@
 
 #include "app.h"
 #include "exact.h"
-#include "form1.h"
+#include "calculator/form1.h"
 
 #include <QRandomGenerator>
 #include <QScrollArea>

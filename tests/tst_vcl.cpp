@@ -1,14 +1,14 @@
 // The component layer: ownership, published properties, shape drawing, painting order and
 // mouse routing.
 
-#include "button.h"
-#include "form.h"
-#include "label.h"
-#include "layoutreader.h"
-#include "panel.h"
-#include "published.h"
+#include "vcl/button.h"
+#include "vcl/form.h"
+#include "vcl/label.h"
+#include "vcl/layoutreader.h"
+#include "vcl/panel.h"
+#include "vcl/published.h"
 #include "render.h"
-#include "shape.h"
+#include "vcl/shape.h"
 
 #include <QPainter>
 #include <QtTest>

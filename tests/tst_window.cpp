@@ -2,9 +2,9 @@
 // the window with real mouse and key events, checked by what it shows.
 
 #include "app.h"
-#include "formatsettings.h"
-#include "form1.h"
-#include "layoutreader.h"
+#include "vcl/formatsettings.h"
+#include "calculator/form1.h"
+#include "vcl/layoutreader.h"
 #include "render.h"
 
 #include <QMessageBox>

@@ -1,7 +1,7 @@
-#include "application.h"
+#include "vcl/application.h"
 
-#include "formatsettings.h"
-#include "published.h"
+#include "vcl/formatsettings.h"
+#include "vcl/published.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "component.h"
-#include "form.h"
+#include "vcl/component.h"
+#include "vcl/form.h"
 
 #include <exception>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "brush.h"
+#include "vcl/brush.h"
 
 const TClass &TBrush::StaticClass()
 {

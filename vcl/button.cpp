@@ -1,8 +1,8 @@
-#include "button.h"
+#include "vcl/button.h"
 
-#include "application.h"
-#include "published.h"
-#include "qtbridge.h"
+#include "vcl/application.h"
+#include "vcl/published.h"
+#include "vcl/private/qtbridge.h"
 
 #include <QKeyEvent>
 #include <QPushButton>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "wincontrol.h"
+#include "vcl/wincontrol.h"
 
 // A standard push button. It takes part in tabbing; while it has the focus, Enter or Space
 // presses it.

@@ -1,12 +1,10 @@
-#include "color.h"
+#include "vcl/color.h"
 
 #include <array>
-#include <limits>
-#include <utility>
 
 namespace {
 
-constexpr std::array<std::pair<TColor, std::string_view>, 12> colorNames{{
+constexpr std::array<TIdentMapEntry<TColor>, 12> colorIdents{{
     {clBlack, "clBlack"},
     {clGreen, "clGreen"},
     {clOlive, "clOlive"},
@@ -25,36 +23,25 @@ constexpr std::array<std::pair<TColor, std::string_view>, 12> colorNames{{
 
 std::optional<std::string_view> ColorToIdent(TColor c)
 {
-    for (const auto &[color, name] : colorNames)
-        if (color == c)
-            return name;
-    return std::nullopt;
+    return ValueToIdent<TColor>(colorIdents, c);
 }
 
 std::optional<TColor> IdentToColor(std::string_view ident)
 {
-    for (const auto &[color, name] : colorNames)
-        if (name == ident)
-            return color;
-    return std::nullopt;
+    return IdentToValue<TColor>(colorIdents, ident);
 }
 
 TColor TPropertyType<TColor>::FromValue(const TValue &v)
 {
-    if (v.kind == TValue::Kind::Ident) {
-        if (auto c = IdentToColor(v.text))
-            return *c;
-        throw EPropertyError("unknown colour " + v.text);
-    }
     // Plain colours only: a number may not pose as one of the platform's own.
     if (v.kind == TValue::Kind::Integer && v.number >= 0 && v.number <= 0xFFFFFF)
         return static_cast<TColor>(v.number);
+    if (v.kind == TValue::Kind::Ident)
+        return IdentValue<TColor>(colorIdents, v, "colour");
     throw EPropertyError("not a colour: " + v.ToString());
 }
 
 TValue TPropertyType<TColor>::ToValue(TColor c)
 {
-    if (auto name = ColorToIdent(c))
-        return TValue::Ident(std::string(*name));
-    return TValue::Integer(c);
+    return IdentOrNumber<TColor>(colorIdents, c);
 }

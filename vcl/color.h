@@ -1,6 +1,6 @@
 #pragma once
 
-#include "published.h"
+#include "vcl/published.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,6 +1,6 @@
-#include "component.h"
+#include "vcl/component.h"
 
-#include "published.h"
+#include "vcl/published.h"
 
 #include <algorithm>
 

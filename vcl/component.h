@@ -1,6 +1,6 @@
 #pragma once
 
-#include "object.h"
+#include "vcl/object.h"
 
 #include <string>
 #include <string_view>

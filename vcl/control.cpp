@@ -1,7 +1,7 @@
-#include "control.h"
+#include "vcl/control.h"
 
-#include "published.h"
-#include "wincontrol.h"
+#include "vcl/published.h"
+#include "vcl/wincontrol.h"
 
 TControl::TControl(TComponent *AOwner) : TComponent(AOwner), FFont(std::make_unique<TFont>())
 {

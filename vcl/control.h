@@ -1,9 +1,9 @@
 #pragma once
 
-#include "color.h"
-#include "component.h"
-#include "font.h"
-#include "types.h"
+#include "vcl/color.h"
+#include "vcl/component.h"
+#include "vcl/font.h"
+#include "vcl/types.h"
 
 #include <functional>
 #include <memory>

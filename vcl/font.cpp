@@ -1,11 +1,10 @@
-#include "font.h"
+#include "vcl/font.h"
 
 #include <array>
-#include <utility>
 
 namespace {
 
-constexpr std::array<std::pair<TFontCharset, std::string_view>, 4> charsetNames{{
+constexpr std::array<TIdentMapEntry<TFontCharset>, 4> charsetIdents{{
     {ANSI_CHARSET, "ANSI_CHARSET"},
     {DEFAULT_CHARSET, "DEFAULT_CHARSET"},
     {SYMBOL_CHARSET, "SYMBOL_CHARSET"},
@@ -16,23 +15,16 @@ constexpr std::array<std::pair<TFontCharset, std::string_view>, 4> charsetNames{
 
 TFontCharset TPropertyType<TFontCharset>::FromValue(const TValue &v)
 {
-    if (v.kind == TValue::Kind::Ident) {
-        for (const auto &[charset, name] : charsetNames)
-            if (name == v.text)
-                return charset;
-        throw EPropertyError("unknown character set " + v.text);
-    }
     if (v.kind == TValue::Kind::Integer && v.number >= 0 && v.number <= 255)
         return static_cast<TFontCharset>(v.number);
+    if (v.kind == TValue::Kind::Ident)
+        return IdentValue<TFontCharset>(charsetIdents, v, "character set");
     throw EPropertyError("not a character set: " + v.ToString());
 }
 
 TValue TPropertyType<TFontCharset>::ToValue(TFontCharset c)
 {
-    for (const auto &[charset, name] : charsetNames)
-        if (charset == c)
-            return TValue::Ident(std::string(name));
-    return TValue::Integer(c);
+    return IdentOrNumber<TFontCharset>(charsetIdents, c);
 }
 
 const TClass &TFont::StaticClass()

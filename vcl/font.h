@@ -1,6 +1,6 @@
 #pragma once
 
-#include "color.h"
+#include "vcl/color.h"
 
 #include <cstdint>
 #include <functional>

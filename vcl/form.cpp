@@ -1,8 +1,8 @@
-#include "form.h"
+#include "vcl/form.h"
 
-#include "layoutreader.h"
-#include "published.h"
-#include "qtbridge.h"
+#include "vcl/layoutreader.h"
+#include "vcl/published.h"
+#include "vcl/private/qtbridge.h"
 
 #include <QEvent>
 #include <QFontMetrics>

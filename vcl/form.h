@@ -1,6 +1,6 @@
 #pragma once
 
-#include "wincontrol.h"
+#include "vcl/wincontrol.h"
 
 #include <memory>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "formatsettings.h"
+#include "vcl/formatsettings.h"
 
 #include <QtGlobal>
 

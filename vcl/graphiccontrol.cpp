@@ -1,7 +1,7 @@
-#include "graphiccontrol.h"
+#include "vcl/graphiccontrol.h"
 
-#include "published.h"
-#include "wincontrol.h"
+#include "vcl/published.h"
+#include "vcl/wincontrol.h"
 
 TGraphicControl::TGraphicControl(TComponent *AOwner) : TControl(AOwner)
 {

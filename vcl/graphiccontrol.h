@@ -1,6 +1,6 @@
 #pragma once
 
-#include "control.h"
+#include "vcl/control.h"
 
 class QPainter;
 

@@ -1,7 +1,7 @@
-#include "label.h"
+#include "vcl/label.h"
 
-#include "published.h"
-#include "qtbridge.h"
+#include "vcl/published.h"
+#include "vcl/private/qtbridge.h"
 
 #include <QFontMetrics>
 #include <QPainter>

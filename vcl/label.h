@@ -1,6 +1,6 @@
 #pragma once
 
-#include "graphiccontrol.h"
+#include "vcl/graphiccontrol.h"
 
 class QString;
 

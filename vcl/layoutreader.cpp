@@ -1,8 +1,8 @@
-#include "layoutreader.h"
+#include "vcl/layoutreader.h"
 
-#include "component.h"
-#include "published.h"
-#include "wincontrol.h"
+#include "vcl/component.h"
+#include "vcl/published.h"
+#include "vcl/wincontrol.h"
 
 #include <charconv>
 #include <optional>

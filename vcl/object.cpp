@@ -1,6 +1,6 @@
-#include "object.h"
+#include "vcl/object.h"
 
-#include "published.h"
+#include "vcl/published.h"
 
 const TClass &TObject::StaticClass()
 {

@@ -1,6 +1,6 @@
-#include "panel.h"
+#include "vcl/panel.h"
 
-#include "published.h"
+#include "vcl/published.h"
 
 #include <QGuiApplication>
 #include <QPainter>

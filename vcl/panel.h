@@ -1,16 +1,17 @@
 #pragma once
 
-#include "wincontrol.h"
+#include "vcl/wincontrol.h"
 
 enum TPanelBevel { bvNone, bvLowered, bvRaised, bvSpace };
 
 template <>
-struct TEnumNames<TPanelBevel>
+struct TEnumIdents<TPanelBevel>
 {
-    static constexpr std::array<std::string_view, 4> names{"bvNone", "bvLowered", "bvRaised", "bvSpace"};
+    static constexpr std::array<TIdentMapEntry<TPanelBevel>, 4> map{{{bvNone, "bvNone"}, {bvLowered, "bvLowered"}, {bvRaised, "bvRaised"}, {bvSpace, "bvSpace"}}};
 };
 
-// A windowed box in clBtnFace with a one-pixel raised edge and a centred caption.
+// A windowed box filled with its Color, with its caption centred on it and a one-pixel edge
+// that BevelOuter makes raised (the default), lowered or none.
 class TPanel : public TWinControl
 {
 public:

@@ -1,4 +1,4 @@
-#include "pen.h"
+#include "vcl/pen.h"
 
 const TClass &TPen::StaticClass()
 {

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "color.h"
+#include "vcl/color.h"
 
 #include <functional>
 
 enum TPenStyle { psSolid, psClear };
 
 template <>
-struct TEnumNames<TPenStyle>
+struct TEnumIdents<TPenStyle>
 {
-    static constexpr std::array<std::string_view, 2> names{"psSolid", "psClear"};
+    static constexpr std::array<TIdentMapEntry<TPenStyle>, 2> map{{{psSolid, "psSolid"}, {psClear, "psClear"}}};
 };
 
 // How a shape outlines its figure: a solid black line one pixel wide until told otherwise.

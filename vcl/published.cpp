@@ -1,4 +1,4 @@
-#include "published.h"
+#include "vcl/published.h"
 
 #include <limits>
 
@@ -12,11 +12,6 @@ const char *KindName(TValue::Kind kind)
     case TValue::Kind::Ident: return "an identifier";
     }
     return "a value";
-}
-
-[[noreturn]] void WrongKind(const TValue &v, const char *wanted)
-{
-    throw EPropertyError("expected " + std::string(wanted) + ", got " + KindName(v.kind) + " " + v.ToString());
 }
 
 // Splits "Font.Height" into the object path and the last name, walking sub-objects.
@@ -45,6 +40,11 @@ const TPropInfo &FindOrThrow(const TObject &instance, std::string_view name)
 }
 
 } // namespace
+
+void WrongKind(const TValue &v, const char *wanted)
+{
+    throw EPropertyError("expected " + std::string(wanted) + ", got " + KindName(v.kind) + " " + v.ToString());
+}
 
 std::string TValue::ToString() const
 {
@@ -87,16 +87,6 @@ std::string TPropertyType<std::string>::FromValue(const TValue &v)
     if (v.kind != TValue::Kind::String)
         WrongKind(v, "a string");
     return v.text;
-}
-
-std::size_t EnumOrdinal(const std::string_view *names, std::size_t count, const TValue &v)
-{
-    if (v.kind != TValue::Kind::Ident)
-        WrongKind(v, "an identifier");
-    for (std::size_t i = 0; i < count; ++i)
-        if (names[i] == v.text)
-            return i;
-    throw EPropertyError("unknown value " + v.text);
 }
 
 bool TClass::InheritsFrom(const TClass &other) const

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "object.h"
+#include "vcl/identmap.h"
+#include "vcl/object.h"
 
 #include <any>
 #include <array>
@@ -36,12 +37,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// The names of an enumeration's values in ordinal order; specialise it to publish the type.
+// The names of an enumeration's values; specialise it, with a `map` of TIdentMapEntry, to
+// publish the type.
 template <typename E>
-struct TEnumNames;
+struct TEnumIdents;
 
 template <typename E>
-concept PublishedEnum = std::is_enum_v<E> && requires { TEnumNames<E>::names; };
+concept PublishedEnum = std::is_enum_v<E> && requires { TEnumIdents<E>::map; };
 
 // How a property of type T is read from and written as a TValue.
 template <typename T>
@@ -68,25 +70,18 @@ struct TPropertyType<std::string>
     static TValue ToValue(const std::string &s) { return TValue::String(s); }
 };
 
-// The ordinal of the identifier v among names; throws EPropertyError when v is not one of them.
-std::size_t EnumOrdinal(const std::string_view *names, std::size_t count, const TValue &v);
+// The value an identifier names; throws EPropertyError when v is no identifier or names nothing.
+template <typename T>
+T IdentValue(std::span<const TIdentMapEntry<T>> map, const TValue &v, std::string_view what);
+// The identifier for a value, or the value as a number when it has no name.
+template <typename T>
+TValue IdentOrNumber(std::span<const TIdentMapEntry<T>> map, T value);
 
 template <PublishedEnum E>
 struct TPropertyType<E>
 {
-    static E FromValue(const TValue &v)
-    {
-        const auto &names = TEnumNames<E>::names;
-        return static_cast<E>(EnumOrdinal(names.data(), names.size(), v));
-    }
-    static TValue ToValue(E e)
-    {
-        const auto &names = TEnumNames<E>::names;
-        const auto ordinal = static_cast<std::size_t>(e);
-        if (ordinal < names.size())
-            return TValue::Ident(std::string(names[ordinal]));
-        return TValue::Integer(static_cast<std::int64_t>(ordinal));  // a value without a name
-    }
+    static E FromValue(const TValue &v) { return IdentValue<E>(TEnumIdents<E>::map, v, "value"); }
+    static TValue ToValue(E e) { return IdentOrNumber<E>(TEnumIdents<E>::map, e); }
 };
 
 // One published property: how to write it, read it, reach the object it holds, or bind a
@@ -171,6 +166,27 @@ private:
     std::vector<TMethodInfo> FMethods;
     std::vector<TFieldInfo> FFields;
 };
+
+// Raised for a value of the wrong kind: "expected a number, got a string 'x'".
+[[noreturn]] void WrongKind(const TValue &v, const char *wanted);
+
+template <typename T>
+T IdentValue(std::span<const TIdentMapEntry<T>> map, const TValue &v, std::string_view what)
+{
+    if (v.kind != TValue::Kind::Ident)
+        WrongKind(v, "an identifier");
+    if (auto value = IdentToValue(map, v.text))
+        return *value;
+    throw EPropertyError("unknown " + std::string(what) + " " + v.text);
+}
+
+template <typename T>
+TValue IdentOrNumber(std::span<const TIdentMapEntry<T>> map, T value)
+{
+    if (auto name = ValueToIdent(map, value))
+        return TValue::Ident(std::string(*name));
+    return TValue::Integer(static_cast<std::int64_t>(value));
+}
 
 // Sets or reads a property by its (possibly dotted) name, as "Brush.Color".
 void SetPropValue(TObject &instance, std::string_view path, const TValue &value);

@@ -1,4 +1,4 @@
-#include "qtbridge.h"
+#include "vcl/private/qtbridge.h"
 
 #include <QFontDatabase>
 #include <QStringList>

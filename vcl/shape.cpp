@@ -1,7 +1,7 @@
-#include "shape.h"
+#include "vcl/shape.h"
 
-#include "published.h"
-#include "qtbridge.h"
+#include "vcl/published.h"
+#include "vcl/private/qtbridge.h"
 
 #include <QPainter>
 

@@ -1,17 +1,17 @@
 #pragma once
 
-#include "brush.h"
-#include "graphiccontrol.h"
-#include "pen.h"
+#include "vcl/brush.h"
+#include "vcl/graphiccontrol.h"
+#include "vcl/pen.h"
 
 #include <memory>
 
 enum TShapeType { stRectangle, stCircle };
 
 template <>
-struct TEnumNames<TShapeType>
+struct TEnumIdents<TShapeType>
 {
-    static constexpr std::array<std::string_view, 2> names{"stRectangle", "stCircle"};
+    static constexpr std::array<TIdentMapEntry<TShapeType>, 2> map{{{stRectangle, "stRectangle"}, {stCircle, "stCircle"}}};
 };
 
 // A figure filled with its brush and outlined with its pen, drawn without antialiasing: every

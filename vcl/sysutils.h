@@ -1,6 +1,6 @@
 #pragma once
 
-#include "formatsettings.h"
+#include "vcl/formatsettings.h"
 
 #include <stdexcept>
 #include <string>

@@ -1,6 +1,6 @@
-#include "tntlabel.h"
+#include "vcl/tntlabel.h"
 
-#include "published.h"
+#include "vcl/published.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "label.h"
+#include "vcl/label.h"
 
 #include <string>
 

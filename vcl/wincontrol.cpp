@@ -1,9 +1,9 @@
-#include "wincontrol.h"
+#include "vcl/wincontrol.h"
 
-#include "graphiccontrol.h"
-#include "published.h"
-#include "qtbridge.h"
-#include "wincontrolwidget.h"
+#include "vcl/graphiccontrol.h"
+#include "vcl/published.h"
+#include "vcl/private/qtbridge.h"
+#include "vcl/private/wincontrolwidget.h"
 
 #include <QPainter>
 

@@ -1,8 +1,8 @@
-#include "wincontrolwidget.h"
+#include "vcl/private/wincontrolwidget.h"
 
-#include "application.h"
-#include "qtbridge.h"
-#include "wincontrol.h"
+#include "vcl/application.h"
+#include "vcl/private/qtbridge.h"
+#include "vcl/wincontrol.h"
 
 #include <QApplication>
 #include <QMouseEvent>

@@ -2,9 +2,9 @@
 
 // The one place where the layer's values turn into what Qt paints with. Private to the layer.
 
-#include "color.h"
-#include "font.h"
-#include "types.h"
+#include "vcl/color.h"
+#include "vcl/font.h"
+#include "vcl/types.h"
 
 #include <QColor>
 #include <QFont>
