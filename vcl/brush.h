@@ -1,11 +1,10 @@
 #pragma once
 
 #include "vcl/color.h"
-
-#include <functional>
+#include "vcl/graphicsobject.h"
 
 // How a shape fills its figure: solid white until told otherwise.
-class TBrush : public TPersistent
+class TBrush : public TGraphicsObject
 {
 public:
     static const TClass &StaticClass();
@@ -13,10 +12,7 @@ public:
     void Assign(const TPersistent &Source) override;
 
     TColor Color() const { return FColor; }
-    // Notifies only when the colour differs, so an unchanged colour repaints nothing.
     void SetColor(TColor value);
-
-    std::function<void()> OnChange;
 
 private:
     TColor FColor = clWhite;

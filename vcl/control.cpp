@@ -87,10 +87,7 @@ void TControl::SetColor(TColor value)
 
 void TControl::SetCaption(const std::string &value)
 {
-    if (value == FCaption)
-        return;
-    FCaption = value;
-    CaptionChanged();
+    StoreCaption(FCaption, value);
 }
 
 void TControl::SetParentFont(bool value)

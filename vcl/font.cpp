@@ -29,7 +29,7 @@ TValue TPropertyType<TFontCharset>::ToValue(TFontCharset c)
 
 const TClass &TFont::StaticClass()
 {
-    static const TClass cls = TClass("TFont", &TPersistent::StaticClass())
+    static const TClass cls = TClass("TFont", &TGraphicsObject::StaticClass())
                                   .Property("Name", &TFont::Name, &TFont::SetName)
                                   .Property("Height", &TFont::Height, &TFont::SetHeight)
                                   .Property("Color", &TFont::Color, &TFont::SetColor)
@@ -39,16 +39,7 @@ const TClass &TFont::StaticClass()
 
 void TFont::Assign(const TPersistent &Source)
 {
-    const auto *other = dynamic_cast<const TFont *>(&Source);
-    if (!other)
-        return TPersistent::Assign(Source);
-    if (*this == *other)
-        return;
-    FName = other->FName;
-    FHeight = other->FHeight;
-    FColor = other->FColor;
-    FCharset = other->FCharset;
-    Changed();
+    AssignSettings(Source, &TFont::FName, &TFont::FHeight, &TFont::FColor, &TFont::FCharset);
 }
 
 bool TFont::operator==(const TFont &other) const
@@ -58,38 +49,20 @@ bool TFont::operator==(const TFont &other) const
 
 void TFont::SetName(const std::string &value)
 {
-    if (value != FName) {
-        FName = value;
-        Changed();
-    }
+    SetSetting(FName, value);
 }
 
 void TFont::SetHeight(int value)
 {
-    if (value != FHeight) {
-        FHeight = value;
-        Changed();
-    }
+    SetSetting(FHeight, value);
 }
 
 void TFont::SetColor(TColor value)
 {
-    if (value != FColor) {
-        FColor = value;
-        Changed();
-    }
+    SetSetting(FColor, value);
 }
 
 void TFont::SetCharset(TFontCharset value)
 {
-    if (value != FCharset) {
-        FCharset = value;
-        Changed();
-    }
-}
-
-void TFont::Changed()
-{
-    if (OnChange)
-        OnChange();
+    SetSetting(FCharset, value);
 }

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "vcl/color.h"
+#include "vcl/graphicsobject.h"
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 // The character set a font request names, as the platform numbers them.
@@ -22,7 +22,7 @@ struct TPropertyType<TFontCharset>
 };
 
 // A font request: face name, character height in pixels, colour and character set.
-class TFont : public TPersistent
+class TFont : public TGraphicsObject
 {
 public:
     static const TClass &StaticClass();
@@ -40,10 +40,7 @@ public:
 
     bool operator==(const TFont &other) const;
 
-    std::function<void()> OnChange;
-
 private:
-    void Changed();
 
     std::string FName = "MS Sans Serif";
     int FHeight = 11;

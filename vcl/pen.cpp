@@ -1,8 +1,12 @@
 #include "vcl/pen.h"
 
+#include "vcl/published.h"
+
+#include <algorithm>
+
 const TClass &TPen::StaticClass()
 {
-    static const TClass cls = TClass("TPen", &TPersistent::StaticClass())
+    static const TClass cls = TClass("TPen", &TGraphicsObject::StaticClass())
                                   .Property("Color", &TPen::Color, &TPen::SetColor)
                                   .Property("Style", &TPen::Style, &TPen::SetStyle)
                                   .Property("Width", &TPen::Width, &TPen::SetWidth);
@@ -11,43 +15,20 @@ const TClass &TPen::StaticClass()
 
 void TPen::Assign(const TPersistent &Source)
 {
-    const auto *other = dynamic_cast<const TPen *>(&Source);
-    if (!other)
-        return TPersistent::Assign(Source);
-    FColor = other->FColor;
-    FStyle = other->FStyle;
-    FWidth = other->FWidth;
-    Changed();
+    AssignSettings(Source, &TPen::FColor, &TPen::FStyle, &TPen::FWidth);
 }
 
 void TPen::SetColor(TColor value)
 {
-    if (value != FColor) {
-        FColor = value;
-        Changed();
-    }
+    SetSetting(FColor, value);
 }
 
 void TPen::SetStyle(TPenStyle value)
 {
-    if (value != FStyle) {
-        FStyle = value;
-        Changed();
-    }
+    SetSetting(FStyle, value);
 }
 
 void TPen::SetWidth(int value)
 {
-    if (value < 0)
-        value = 0;
-    if (value != FWidth) {
-        FWidth = value;
-        Changed();
-    }
-}
-
-void TPen::Changed()
-{
-    if (OnChange)
-        OnChange();
+    SetSetting(FWidth, std::max(value, 0));
 }

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "vcl/color.h"
-
-#include <functional>
+#include "vcl/graphicsobject.h"
 
 enum TPenStyle { psSolid, psClear };
 
@@ -13,7 +12,7 @@ struct TEnumIdents<TPenStyle>
 };
 
 // How a shape outlines its figure: a solid black line one pixel wide until told otherwise.
-class TPen : public TPersistent
+class TPen : public TGraphicsObject
 {
 public:
     static const TClass &StaticClass();
@@ -27,11 +26,7 @@ public:
     int Width() const { return FWidth; }
     void SetWidth(int value);
 
-    // Called after any setting changed.
-    std::function<void()> OnChange;
-
 private:
-    void Changed();
 
     TColor FColor = clBlack;
     TPenStyle FStyle = psSolid;

@@ -26,10 +26,7 @@ const TClass &TTntLabel::StaticClass()
 
 void TTntLabel::SetCaption(const std::u16string &value)
 {
-    if (value == FCaption)
-        return;
-    FCaption = value;
-    CaptionChanged();
+    StoreCaption(FCaption, value);
 }
 
 QString TTntLabel::DisplayText() const
