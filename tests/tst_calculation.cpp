@@ -1,10 +1,11 @@
 // The resistance calculation, number to text and back, and the user's decimal separator.
 
-#include "vcl/application.h"
-#include "calculator/calculation.h"
 #include "exact.h"
-#include "vcl/sysutils.h"
+
+#include "calculator/calculation.h"
 #include "resistor/uRisistor.h"
+#include "vcl/application.h"
+#include "vcl/sysutils.h"
 
 #include <QtTest>
 
@@ -69,8 +70,6 @@ private slots:
     void separatorFromLocale();
     void formattingIgnoresTheCLibraryLocale();
     void announcedChangeShowsAtTheNextCalculation();
-    void applicationTitle_data();
-    void applicationTitle();
 };
 
 void TestCalculation::workedResults_data()
@@ -274,26 +273,6 @@ void TestCalculation::announcedChangeShowsAtTheNextCalculation()
     QEvent change(QEvent::LocaleChange);
     QCoreApplication::sendEvent(QCoreApplication::instance(), &change);
     QCOMPARE(ResistanceText(r), std::string("4,75"));
-}
-
-void TestCalculation::applicationTitle_data()
-{
-    QTest::addColumn<QString>("path");
-    QTest::addColumn<QString>("title");
-    QTest::newRow("plain") << "/usr/bin/risistor" << "risistor";
-    QTest::newRow("cut at first dot") << "/opt/app/Risistor.calc.exe" << "Risistor";
-    QTest::newRow("rest lower case") << "./RISISTOR" << "Risistor";
-    QTest::newRow("first as written") << "rEKEN" << "reken";
-    QTest::newRow("lower first stays") << "calc.x" << "calc";
-    QTest::newRow("no folder") << "Calc" << "Calc";
-    QTest::newRow("non-ASCII") << "/x/ÉCRAN.bin" << "Écran";
-}
-
-void TestCalculation::applicationTitle()
-{
-    QFETCH(QString, path);
-    QFETCH(QString, title);
-    QCOMPARE(QString::fromStdString(TitleFromExeName(path.toStdString())), title);
 }
 
 QTEST_MAIN(TestCalculation)

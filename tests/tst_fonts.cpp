@@ -3,8 +3,10 @@
 // scaled to that face's line height, and the omega sign still has a glyph.
 
 #include "app.h"
-#include "calculator/form1.h"
 #include "render.h"
+
+#include "calculator/form1.h"
+#include "vcl/sysutils.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>

@@ -1,8 +1,9 @@
 // The band codes and the resistor component: its lookups, its picture and its rings.
 
-#include "vcl/published.h"
 #include "render.h"
+
 #include "resistor/uRisistor.h"
+#include "vcl/published.h"
 
 #include <QPaintEvent>
 #include <QtTest>

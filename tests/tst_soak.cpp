@@ -5,7 +5,9 @@
 // RISISTOR_SOAK_SEED to replay a run and RISISTOR_SOAK_EVENTS to change its length.
 
 #include "app.h"
+#include "bandcolours.h"
 #include "exact.h"
+
 #include "calculator/form1.h"
 
 #include <QRandomGenerator>
@@ -35,10 +37,6 @@ void RecordWarnings(QtMsgType type, const QMessageLogContext &context, const QSt
         warnings << message;
     previousHandler(type, context, message);
 }
-
-const QRgb bandColours[12] = {qRgb(0, 0, 0),     qRgb(193, 162, 96), qRgb(255, 0, 0),     qRgb(255, 128, 0),
-                              qRgb(255, 255, 0), qRgb(0, 128, 0),    qRgb(0, 0, 255),     qRgb(128, 0, 128),
-                              qRgb(192, 192, 192), qRgb(255, 255, 255), qRgb(192, 192, 192), qRgb(128, 128, 0)};
 
 } // namespace
 

@@ -1,13 +1,15 @@
 // The component layer: ownership, published properties, shape drawing, painting order and
 // mouse routing.
 
+#include "render.h"
+
+#include "vcl/application.h"
 #include "vcl/button.h"
 #include "vcl/form.h"
 #include "vcl/label.h"
 #include "vcl/layoutreader.h"
 #include "vcl/panel.h"
 #include "vcl/published.h"
-#include "render.h"
 #include "vcl/shape.h"
 
 #include <QPainter>
@@ -169,6 +171,9 @@ private slots:
     void layoutBuildsTheForm();
     void brokenLayoutsNameTheLine_data();
     void brokenLayoutsNameTheLine();
+
+    void applicationTitle_data();
+    void applicationTitle();
 };
 
 void TestVcl::ownerDestroysOwnedNewestFirst()
@@ -570,6 +575,26 @@ void TestVcl::brokenLayoutsNameTheLine()
     } catch (const ELayoutError &e) {
         QCOMPARE(QString(e.what()), message);
     }
+}
+
+void TestVcl::applicationTitle_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("plain") << "/usr/bin/risistor" << "risistor";
+    QTest::newRow("cut at first dot") << "/opt/app/Risistor.calc.exe" << "Risistor";
+    QTest::newRow("rest lower case") << "./RISISTOR" << "Risistor";
+    QTest::newRow("first as written") << "rEKEN" << "reken";
+    QTest::newRow("lower first stays") << "calc.x" << "calc";
+    QTest::newRow("no folder") << "Calc" << "Calc";
+    QTest::newRow("non-ASCII") << "/x/ÉCRAN.bin" << "Écran";
+}
+
+void TestVcl::applicationTitle()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, title);
+    QCOMPARE(QString::fromStdString(TitleFromExeName(path.toStdString())), title);
 }
 
 QTEST_MAIN(TestVcl)

@@ -2,10 +2,12 @@
 // the window with real mouse and key events, checked by what it shows.
 
 #include "app.h"
-#include "vcl/formatsettings.h"
-#include "calculator/form1.h"
-#include "vcl/layoutreader.h"
+#include "bandcolours.h"
 #include "render.h"
+
+#include "calculator/form1.h"
+#include "vcl/formatsettings.h"
+#include "vcl/layoutreader.h"
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -192,8 +194,7 @@ void TestWindow::everySwatchAndCaptionSetsItsBand_data()
     QTest::addColumn<int>("code");
     QTest::addColumn<QRgb>("colour");
 
-    const QRgb colours[10] = {qRgb(0, 0, 0),     qRgb(193, 162, 96), qRgb(255, 0, 0), qRgb(255, 128, 0),   qRgb(255, 255, 0),
-                              qRgb(0, 128, 0),   qRgb(0, 0, 255),    qRgb(128, 0, 128), qRgb(192, 192, 192), qRgb(255, 255, 255)};
+    const QRgb *colours = bandColours;
     const char *captions[30] = {"Label1",  "Label2",  "Label3",  "Label4",  "Label5",  "Label6",  "Label7",  "Label8",
                                 "Label9",  "Label37", "Label10", "Label11", "Label12", "Label13", "Label14", "Label15",
                                 "Label16", "Label17", "Label18", "Label19", "Label20", "Label21", "Label22", "Label23",
@@ -278,9 +279,7 @@ void TestWindow::hitMap()
     QFETCH(int, band);
     QFETCH(int, code);
 
-    const QRgb colours[12] = {qRgb(0, 0, 0),     qRgb(193, 162, 96), qRgb(255, 0, 0),     qRgb(255, 128, 0),
-                              qRgb(255, 255, 0), qRgb(0, 128, 0),    qRgb(0, 0, 255),     qRgb(128, 0, 128),
-                              qRgb(192, 192, 192), qRgb(255, 255, 255), qRgb(192, 192, 192), qRgb(128, 128, 0)};
+    const QRgb *colours = bandColours;
     for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
         Unset();
         Bands expected = Read();
@@ -457,8 +456,7 @@ void TestWindow::screenshotAtStart()
     QCOMPARE(screen.size(), form->Window()->size());
 
     // Swatch colours, clear of their captions.
-    const QRgb digits[10] = {qRgb(0, 0, 0),     qRgb(193, 162, 96), qRgb(255, 0, 0),   qRgb(255, 128, 0),   qRgb(255, 255, 0),
-                             qRgb(0, 128, 0),   qRgb(0, 0, 255),    qRgb(128, 0, 128), qRgb(192, 192, 192), qRgb(255, 255, 255)};
+    const QRgb *digits = bandColours;
     for (int r = 0; r < 10; ++r)
         for (int left : {64, 144, 220}) {
             QCOMPARE(screen.pixel(left + 5, 224 + 32 * r + 5), digits[r]);

@@ -1,6 +1,7 @@
 #include "vcl/application.h"
 
 #include "vcl/formatsettings.h"
+#include "vcl/guarded.h"
 #include "vcl/published.h"
 
 #include <QApplication>
@@ -95,6 +96,12 @@ int TApplication::Run()
 void TApplication::ShowException(const std::exception &e) const
 {
     QMessageBox::critical(nullptr, QString::fromStdString(FTitle), QString::fromUtf8(e.what()));
+}
+
+void HandleException(const std::exception &e)
+{
+    if (Application)
+        Application->ShowException(e);
 }
 
 void TApplication::Fail(const std::exception &e) const

@@ -53,19 +53,6 @@ private:
 
 extern TApplication *Application;
 
-// Runs an event handler; an error escaping it is shown by the application rather than
-// tearing through the toolkit's event loop.
-template <typename Handler>
-void Guarded(Handler &&handler)
-{
-    try {
-        handler();
-    } catch (const std::exception &e) {
-        if (Application)
-            Application->ShowException(e);
-    }
-}
-
 template <typename T>
 void TApplication::CreateForm(T *&Reference)
 {

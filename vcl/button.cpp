@@ -1,6 +1,6 @@
 #include "vcl/button.h"
 
-#include "vcl/application.h"
+#include "vcl/guarded.h"
 #include "vcl/published.h"
 #include "vcl/private/qtbridge.h"
 

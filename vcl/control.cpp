@@ -1,6 +1,7 @@
 #include "vcl/control.h"
 
 #include "vcl/published.h"
+#include "vcl/sysutils.h"
 #include "vcl/wincontrol.h"
 
 TControl::TControl(TComponent *AOwner) : TComponent(AOwner), FFont(std::make_unique<TFont>())
@@ -116,14 +117,6 @@ void TControl::OnFontChange()
 void TControl::FontChanged()
 {
     Invalidate();
-}
-
-int MulDiv(int value, int M, int D)
-{
-    // Rounds half away from zero, like the platform's own.
-    const long long product = static_cast<long long>(value) * M;
-    const long long half = D / 2;
-    return static_cast<int>(product >= 0 ? (product + half) / D : (product - half) / D);
 }
 
 void TControl::ChangeScale(int M, int D)

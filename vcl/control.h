@@ -11,9 +11,6 @@
 
 class TWinControl;
 
-// value × M / D, rounded to the nearest whole number.
-int MulDiv(int value, int M, int D);
-
 using TMouseEvent = std::function<void(TObject *Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
 using TNotifyEvent = std::function<void(TObject *Sender)>;
 

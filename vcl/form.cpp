@@ -2,6 +2,7 @@
 
 #include "vcl/layoutreader.h"
 #include "vcl/published.h"
+#include "vcl/sysutils.h"
 #include "vcl/private/qtbridge.h"
 
 #include <QEvent>

@@ -71,6 +71,43 @@ std::optional<TObjectHeader> ParseObjectHeader(std::string_view line)
     return parsed;
 }
 
+// A string value: 'quoted' parts ('' for a quote) and #NNN character codes, side by side, as UTF-8.
+std::string ParseString(std::string_view text, int lineNumber)
+{
+    std::string result;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (text[i] == '\'') {
+            ++i;
+            while (true) {
+                if (i >= text.size())
+                    throw ELayoutError(lineNumber, "unterminated string");
+                if (text[i] == '\'') {
+                    if (i + 1 < text.size() && text[i + 1] == '\'') {
+                        result += '\'';
+                        i += 2;
+                        continue;
+                    }
+                    ++i;
+                    break;
+                }
+                result += text[i++];
+            }
+        } else if (text[i] == '#') {
+            std::uint32_t code = 0;
+            const auto [end, error] = std::from_chars(text.data() + i + 1, text.data() + text.size(), code);
+            if (error != std::errc() || end == text.data() + i + 1 || code == 0 || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+                throw ELayoutError(lineNumber, "bad character code in " + std::string(text));
+            const char32_t character = code;
+            result += QString::fromUcs4(&character, 1).toStdString();
+            i = end - text.data();
+        } else {
+            throw ELayoutError(lineNumber, "not a value: " + std::string(text));
+        }
+    }
+    return result;
+}
+
 } // namespace
 
 ELayoutError::ELayoutError(int line, const std::string &message)
@@ -160,18 +197,15 @@ void TLayoutReader::ReadProperty(TObject &target, TComponent &root, const TLine 
         throw ELayoutError(line.number, "not a property name: " + std::string(path));
     const TValue value = ParseValue(Trim(line.text.substr(equals + 1)), line);
     try {
-        TObject *holder = nullptr;
-        const TPropInfo &info = FindPropInfo(target, path, holder);
-        if (!info.bind) {
-            SetPropValue(target, path, value);
-            return;
-        }
+        const TPropRef property = ResolveProperty(target, path);
+        if (!property.Info->bind)
+            return WriteProperty(property, value);
         if (value.kind != TValue::Kind::Ident)
             throw EPropertyError("an event takes a handler's name");
         const TMethodInfo *method = root.ClassType().FindMethod(value.text);
         if (!method)
             throw EPropertyError("unknown handler " + value.text + " of " + root.ClassType().ClassName());
-        info.bind(*holder, method->handler(root));
+        property.Info->bind(*property.Holder, method->handler(root));
     } catch (const EPropertyError &e) {
         throw ELayoutError(line.number, e.what());
     }
@@ -190,37 +224,5 @@ TValue TLayoutReader::ParseValue(std::string_view text, const TLine &line) const
             throw ELayoutError(line.number, "not a number: " + std::string(text));
         return TValue::Integer(number);
     }
-    // A string: 'quoted' parts ('' for a quote) and #NNN character codes, side by side.
-    std::string result;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        if (text[i] == '\'') {
-            ++i;
-            while (true) {
-                if (i >= text.size())
-                    throw ELayoutError(line.number, "unterminated string");
-                if (text[i] == '\'') {
-                    if (i + 1 < text.size() && text[i + 1] == '\'') {
-                        result += '\'';
-                        i += 2;
-                        continue;
-                    }
-                    ++i;
-                    break;
-                }
-                result += text[i++];
-            }
-        } else if (text[i] == '#') {
-            std::uint32_t code = 0;
-            const auto [end, error] = std::from_chars(text.data() + i + 1, text.data() + text.size(), code);
-            if (error != std::errc() || end == text.data() + i + 1 || code == 0 || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-                throw ELayoutError(line.number, "bad character code in " + std::string(text));
-            const char32_t character = code;
-            result += QString::fromUcs4(&character, 1).toStdString();
-            i = end - text.data();
-        } else {
-            throw ELayoutError(line.number, "not a value: " + std::string(text));
-        }
-    }
-    return TValue::String(result);
+    return TValue::String(ParseString(text, line.number));
 }

@@ -14,31 +14,6 @@ const char *KindName(TValue::Kind kind)
     return "a value";
 }
 
-// Splits "Font.Height" into the object path and the last name, walking sub-objects.
-TObject &ResolveOwner(TObject &instance, std::string_view &path)
-{
-    TObject *current = &instance;
-    for (auto dot = path.find('.'); dot != std::string_view::npos; dot = path.find('.')) {
-        const auto head = path.substr(0, dot);
-        const TPropInfo *info = current->ClassType().FindProperty(head);
-        if (!info)
-            throw EPropertyError("unknown property " + std::string(head) + " of " + current->ClassType().ClassName());
-        if (!info->object)
-            throw EPropertyError("property " + std::string(head) + " of " + current->ClassType().ClassName() + " holds no object");
-        current = info->object(*current);
-        path.remove_prefix(dot + 1);
-    }
-    return *current;
-}
-
-const TPropInfo &FindOrThrow(const TObject &instance, std::string_view name)
-{
-    const TPropInfo *info = instance.ClassType().FindProperty(name);
-    if (!info)
-        throw EPropertyError("unknown property " + std::string(name) + " of " + instance.ClassType().ClassName());
-    return *info;
-}
-
 } // namespace
 
 void WrongKind(const TValue &v, const char *wanted)
@@ -117,27 +92,43 @@ const TFieldInfo *TClass::FindFieldClass(std::string_view className) const
     return Search(&TClass::FFields, [className](const TFieldInfo &info) { return info.type->ClassName() == className; });
 }
 
-const TPropInfo &FindPropInfo(TObject &instance, std::string_view path, TObject *&holder)
+TPropRef ResolveProperty(TObject &instance, std::string_view path)
 {
-    TObject &owner = ResolveOwner(instance, path);
-    holder = &owner;
-    return FindOrThrow(owner, path);
+    TObject *holder = &instance;
+    for (auto dot = path.find('.');; dot = path.find('.')) {
+        const auto name = path.substr(0, dot);
+        const TPropInfo *info = holder->ClassType().FindProperty(name);
+        if (!info)
+            throw EPropertyError("unknown property " + std::string(name) + " of " + holder->ClassType().ClassName());
+        if (dot == std::string_view::npos)
+            return {holder, info};
+        if (!info->object)
+            throw EPropertyError("property " + std::string(name) + " of " + holder->ClassType().ClassName() + " holds no object");
+        holder = info->object(*holder);
+        path.remove_prefix(dot + 1);
+    }
+}
+
+void WriteProperty(const TPropRef &property, const TValue &value)
+{
+    if (!property.Info->write)
+        throw EPropertyError("property " + property.Info->name + " of " + property.Holder->ClassType().ClassName() + " is read-only");
+    property.Info->write(*property.Holder, value);
+}
+
+TValue ReadProperty(const TPropRef &property)
+{
+    if (!property.Info->read)
+        throw EPropertyError("property " + property.Info->name + " of " + property.Holder->ClassType().ClassName() + " is write-only");
+    return property.Info->read(*property.Holder);
 }
 
 void SetPropValue(TObject &instance, std::string_view path, const TValue &value)
 {
-    TObject &owner = ResolveOwner(instance, path);
-    const TPropInfo &info = FindOrThrow(owner, path);
-    if (!info.write)
-        throw EPropertyError("property " + std::string(path) + " of " + owner.ClassType().ClassName() + " is read-only");
-    info.write(owner, value);
+    WriteProperty(ResolveProperty(instance, path), value);
 }
 
 TValue GetPropValue(TObject &instance, std::string_view path)
 {
-    TObject &owner = ResolveOwner(instance, path);
-    const TPropInfo &info = FindOrThrow(owner, path);
-    if (!info.read)
-        throw EPropertyError("property " + std::string(path) + " of " + owner.ClassType().ClassName() + " is write-only");
-    return info.read(owner);
+    return ReadProperty(ResolveProperty(instance, path));
 }

@@ -188,11 +188,24 @@ TValue IdentOrNumber(std::span<const TIdentMapEntry<T>> map, T value)
     return TValue::Integer(static_cast<std::int64_t>(value));
 }
 
-// Sets or reads a property by its (possibly dotted) name, as "Brush.Color".
+// A property found by its (possibly dotted) name, as "Brush.Color": the object that holds it
+// and what it publishes there.
+struct TPropRef
+{
+    TObject *Holder;
+    const TPropInfo *Info;
+};
+
+// Walks the sub-objects a dotted name passes through; throws EPropertyError when any part of
+// the name is unknown.
+TPropRef ResolveProperty(TObject &instance, std::string_view path);
+// Write or read the property found; throw EPropertyError when it cannot be written or read.
+void WriteProperty(const TPropRef &property, const TValue &value);
+TValue ReadProperty(const TPropRef &property);
+
+// Sets or reads a property by its (possibly dotted) name.
 void SetPropValue(TObject &instance, std::string_view path, const TValue &value);
 TValue GetPropValue(TObject &instance, std::string_view path);
-// The property a dotted name leads to, and the object that holds it; throws when there is none.
-const TPropInfo &FindPropInfo(TObject &instance, std::string_view path, TObject *&holder);
 
 template <typename C, typename G, typename S>
 TClass &TClass::Property(std::string name, G (C::*get)() const, void (C::*set)(S))

@@ -92,6 +92,13 @@ std::string IntToStr(long long Value)
     return std::string(buffer.data(), result.ptr);
 }
 
+int MulDiv(int Value, int M, int D)
+{
+    const long long product = static_cast<long long>(Value) * M;
+    const long long half = D / 2;
+    return static_cast<int>(product >= 0 ? (product + half) / D : (product - half) / D);
+}
+
 int StrToInt(std::string_view Text)
 {
     std::string_view number = Text;

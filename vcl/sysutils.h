@@ -22,6 +22,9 @@ std::string FloatToStr(long double Value);
 
 std::string IntToStr(long long Value);
 
+// Value × M / D, rounded to the nearest whole number, half away from zero as the platform's own.
+int MulDiv(int Value, int M, int D);
+
 // Reads a signed 32-bit decimal integer: an optional sign and digits, leading zeros allowed,
 // nothing else.
 int StrToInt(std::string_view Text);

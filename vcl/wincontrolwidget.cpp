@@ -1,6 +1,6 @@
 #include "vcl/private/wincontrolwidget.h"
 
-#include "vcl/application.h"
+#include "vcl/guarded.h"
 #include "vcl/private/qtbridge.h"
 #include "vcl/wincontrol.h"
 
