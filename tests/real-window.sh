@@ -39,7 +39,6 @@ cleanup() {
     [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
     wait 2>/dev/null
-    [ -n "${KEEP:-}" ] && cp "$work"/*.png "$work"/*.log /tmp/peek/ 2>/dev/null
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -62,7 +61,6 @@ eval "$(xdotool getwindowgeometry --shell "$window")"  # X, Y, WIDTH, HEIGHT
 origin_x=$X
 origin_y=$Y
 xdotool windowfocus --sync "$window"
-sleep 0.3
 
 shot="$work/shot.png"
 screenshot() { import -window "$window" "png:$shot"; }

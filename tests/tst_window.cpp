@@ -397,7 +397,7 @@ void TestWindow::resizingMovesNothingAndScrolls()
     const QRect button = form->Button1->Handle()->geometry();
     QScrollArea *area = form->Window();
     area->resize(800, 700);
-    QTest::qWait(10);
+    QTRY_COMPARE(area->size(), QSize(800, 700));
     QCOMPARE(form->Risistor1->Handle()->geometry(), risistor);
     QCOMPARE(form->Button1->Handle()->geometry(), button);
     QVERIFY(!area->horizontalScrollBar()->isVisible() && !area->verticalScrollBar()->isVisible());
@@ -497,7 +497,7 @@ void TestWindow::screenshotAtStart()
 void TestWindow::scaledByOneAndAHalf()
 {
     form->ScaleBy(3, 2);
-    QTest::qWait(10);
+    QTRY_COMPARE(form->Window()->frameGeometry().size(), QSize(form->Width(), form->Height()));
     QCOMPARE(QRect(form->Risistor1->Left(), form->Risistor1->Top(), form->Risistor1->Width(), form->Risistor1->Height()),
              QRect(102, 42, 434, 116));
     QCOMPARE(QRect(form->blok1->Left(), form->blok1->Top(), form->blok1->Width(), form->blok1->Height()), QRect(96, 336, 98, 53));
@@ -513,7 +513,7 @@ void TestWindow::scaledByOneAndAHalf()
     QCOMPARE(form->Risistor1->GetRing1(), cbGeel);
     // And so does the picture: band 1 is now 14 pixels wide at 102 + 156.
     form->Window()->resize(900, 900);
-    QTest::qWait(10);
+    QTRY_COMPARE(form->Window()->size(), QSize(900, 900));
     QCOMPARE(Screen().pixel(102 + 156 + 7, 42 + 54), qRgb(255, 255, 0));
     QCOMPARE(Screen().pixel(102 + 156, 42 + 54), qRgb(0, 0, 0));
 }

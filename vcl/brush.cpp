@@ -4,16 +4,11 @@
 
 const TClass &TBrush::StaticClass()
 {
-    static const TClass cls = TClass("TBrush", &TGraphicsObject::StaticClass()).Property("Color", &TBrush::Color, &TBrush::SetColor);
+    static const TClass cls = TClass("TBrush", &TGraphicsObject::StaticClass());
     return cls;
 }
 
 void TBrush::Assign(const TPersistent &Source)
 {
-    AssignSettings(Source, &TBrush::FColor);
-}
-
-void TBrush::SetColor(TColor value)
-{
-    SetSetting(FColor, value);
+    AssignSettings<TBrush>(Source);
 }

@@ -88,7 +88,8 @@ void TControl::SetColor(TColor value)
 
 void TControl::SetCaption(const std::string &value)
 {
-    StoreCaption(FCaption, value);
+    if (StoreChanged(FCaption, value))
+        CaptionChanged();
 }
 
 void TControl::SetParentFont(bool value)

@@ -74,16 +74,6 @@ protected:
 
     void AdoptParentFont();
 
-    // Stores a caption, of whatever text type a control keeps, and reports it when it differs.
-    template <typename Text>
-    void StoreCaption(Text &caption, const Text &value)
-    {
-        if (value == caption)
-            return;
-        caption = value;
-        CaptionChanged();
-    }
-
 private:
     friend class TWinControl;
     void OnFontChange();

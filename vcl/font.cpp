@@ -32,19 +32,18 @@ const TClass &TFont::StaticClass()
     static const TClass cls = TClass("TFont", &TGraphicsObject::StaticClass())
                                   .Property("Name", &TFont::Name, &TFont::SetName)
                                   .Property("Height", &TFont::Height, &TFont::SetHeight)
-                                  .Property("Color", &TFont::Color, &TFont::SetColor)
                                   .Property("Charset", &TFont::Charset, &TFont::SetCharset);
     return cls;
 }
 
 void TFont::Assign(const TPersistent &Source)
 {
-    AssignSettings(Source, &TFont::FName, &TFont::FHeight, &TFont::FColor, &TFont::FCharset);
+    AssignSettings(Source, &TFont::FName, &TFont::FHeight, &TFont::FCharset);
 }
 
 bool TFont::operator==(const TFont &other) const
 {
-    return FName == other.FName && FHeight == other.FHeight && FColor == other.FColor && FCharset == other.FCharset;
+    return FName == other.FName && FHeight == other.FHeight && Color() == other.Color() && FCharset == other.FCharset;
 }
 
 void TFont::SetName(const std::string &value)
@@ -55,11 +54,6 @@ void TFont::SetName(const std::string &value)
 void TFont::SetHeight(int value)
 {
     SetSetting(FHeight, value);
-}
-
-void TFont::SetColor(TColor value)
-{
-    SetSetting(FColor, value);
 }
 
 void TFont::SetCharset(TFontCharset value)

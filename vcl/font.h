@@ -25,6 +25,8 @@ struct TPropertyType<TFontCharset>
 class TFont : public TGraphicsObject
 {
 public:
+    TFont() : TGraphicsObject(clWindowText) {}
+
     static const TClass &StaticClass();
     const TClass &ClassType() const override { return StaticClass(); }
     void Assign(const TPersistent &Source) override;
@@ -33,17 +35,13 @@ public:
     void SetName(const std::string &value);
     int Height() const { return FHeight; }
     void SetHeight(int value);
-    TColor Color() const { return FColor; }
-    void SetColor(TColor value);
     TFontCharset Charset() const { return FCharset; }
     void SetCharset(TFontCharset value);
 
     bool operator==(const TFont &other) const;
 
 private:
-
     std::string FName = "MS Sans Serif";
     int FHeight = 11;
-    TColor FColor = clWindowText;
     TFontCharset FCharset = DEFAULT_CHARSET;
 };

@@ -4,7 +4,8 @@
 
 const TClass &TGraphicsObject::StaticClass()
 {
-    static const TClass cls("TGraphicsObject", &TPersistent::StaticClass());
+    static const TClass cls =
+        TClass("TGraphicsObject", &TPersistent::StaticClass()).Property("Color", &TGraphicsObject::Color, &TGraphicsObject::SetColor);
     return cls;
 }
 

@@ -7,7 +7,6 @@
 const TClass &TPen::StaticClass()
 {
     static const TClass cls = TClass("TPen", &TGraphicsObject::StaticClass())
-                                  .Property("Color", &TPen::Color, &TPen::SetColor)
                                   .Property("Style", &TPen::Style, &TPen::SetStyle)
                                   .Property("Width", &TPen::Width, &TPen::SetWidth);
     return cls;
@@ -15,12 +14,7 @@ const TClass &TPen::StaticClass()
 
 void TPen::Assign(const TPersistent &Source)
 {
-    AssignSettings(Source, &TPen::FColor, &TPen::FStyle, &TPen::FWidth);
-}
-
-void TPen::SetColor(TColor value)
-{
-    SetSetting(FColor, value);
+    AssignSettings(Source, &TPen::FStyle, &TPen::FWidth);
 }
 
 void TPen::SetStyle(TPenStyle value)

@@ -15,20 +15,18 @@ struct TEnumIdents<TPenStyle>
 class TPen : public TGraphicsObject
 {
 public:
+    TPen() : TGraphicsObject(clBlack) {}
+
     static const TClass &StaticClass();
     const TClass &ClassType() const override { return StaticClass(); }
     void Assign(const TPersistent &Source) override;
 
-    TColor Color() const { return FColor; }
-    void SetColor(TColor value);
     TPenStyle Style() const { return FStyle; }
     void SetStyle(TPenStyle value);
     int Width() const { return FWidth; }
     void SetWidth(int value);
 
 private:
-
-    TColor FColor = clBlack;
     TPenStyle FStyle = psSolid;
     int FWidth = 1;
 };

@@ -26,7 +26,8 @@ const TClass &TTntLabel::StaticClass()
 
 void TTntLabel::SetCaption(const std::u16string &value)
 {
-    StoreCaption(FCaption, value);
+    if (StoreChanged(FCaption, value))
+        CaptionChanged();
 }
 
 QString TTntLabel::DisplayText() const

@@ -33,3 +33,14 @@ enum TShiftStateFlag : unsigned {
     ssDouble = 1u << 6,
 };
 using TShiftState = unsigned;
+
+// Stores value in setting and says whether that changed it: every setter's first step, so that
+// an unchanged value notifies and repaints nothing.
+template <typename T>
+bool StoreChanged(T &setting, const T &value)
+{
+    if (setting == value)
+        return false;
+    setting = value;
+    return true;
+}

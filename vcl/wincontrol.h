@@ -39,6 +39,8 @@ public:
 
     bool TabStop() const { return FTabStop; }
     void SetTabStop(bool value);
+    // Kept because stored layouts record it; nothing reads it, since a window's focus starts on
+    // its first control that takes part in tabbing and these windows have one such control.
     int TabOrder() const { return FTabOrder; }
     void SetTabOrder(int value) { FTabOrder = value; }
 
