@@ -149,6 +149,14 @@ void TestCalculation::generalFormat_data()
     // Exactly 4580.17581758385495049...: from 17 digits it would round up to ...386.
     QTest::newRow("rounded twice, from 18 digits") << 4580.175817583855 << "4580.17581758385";
     QTest::newRow("half-up at 15 digits") << 0.1234567890123450 << "0.123456789012345";
+    // Expected texts worked out with exact decimal arithmetic on each double's binary value.
+    // A true tie at the 15th digit rounds up, not to even:
+    QTest::newRow("tie at 15 digits rounds up") << 12345678901234.25 << "12345678901234.3";
+    // Exactly 2.70617538937794499531...: to 15 digits straight it is ...794, but its 18 digits
+    // are ...794500, which round up to ...795.
+    QTest::newRow("18 digits, then 15, round up") << 2.706175389377945 << "2.70617538937795";
+    // Exactly 7851683.29238685499876...: 18 digits ...68550 round to ...686; straight, ...685.
+    QTest::newRow("18 digits, then 15, not straight") << 7851683.292386855 << "7851683.29238686";
     QTest::newRow("nearest double to 0.1") << 0.1 << "0.1";
     QTest::newRow("trailing zeros dropped") << 1.2500 << "1.25";
     QTest::newRow("negative") << -47.5 << "-47.5";

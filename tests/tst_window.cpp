@@ -92,6 +92,9 @@ private slots:
     void sideButtonsAndWheelSetNothing();
     void doubleClickSetsTwiceAlike();
     void keyboardPressesCalculateAndFocusStays();
+    void keysAsTheServerSendsThem_data();
+    void keysAsTheServerSendsThem();
+    void keysTheButtonIgnoresDoNotScroll();
     void resizingMovesNothingAndScrolls();
     void typicalUse();
     void commaLocale();
@@ -389,6 +392,50 @@ void TestWindow::keyboardPressesCalculateAndFocusStays()
     QCOMPARE(QApplication::focusWidget(), button);
     QTest::keyClick(window, Qt::Key_3);  // no other key does anything
     QCOMPARE(form->Risistor1->GetRing1(), cbBruin);
+}
+
+void TestWindow::keysAsTheServerSendsThem_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("presses");
+
+    // X11 sends the keypad's Enter with Qt's keypad modifier; that is no modifier to the user.
+    QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier) << true;
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << true;
+    QTest::newRow("Enter") << int(Qt::Key_Enter) << int(Qt::NoModifier) << true;
+    QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier) << true;
+    QTest::newRow("Shift+Space") << int(Qt::Key_Space) << int(Qt::ShiftModifier) << true;
+    QTest::newRow("Ctrl+Return") << int(Qt::Key_Return) << int(Qt::ControlModifier) << false;
+    QTest::newRow("Shift+keypad Enter") << int(Qt::Key_Enter) << int(Qt::ShiftModifier | Qt::KeypadModifier) << false;
+    QTest::newRow("Alt+Return") << int(Qt::Key_Return) << int(Qt::AltModifier) << false;
+    QTest::newRow("keypad 5") << int(Qt::Key_5) << int(Qt::KeypadModifier) << false;
+}
+
+void TestWindow::keysAsTheServerSendsThem()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(bool, presses);
+
+    QTest::keyClick(window, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(Result(), std::string(presses ? "0" : ""));
+    QCOMPARE(QApplication::focusWidget(), form->Button1->Handle());
+}
+
+void TestWindow::keysTheButtonIgnoresDoNotScroll()
+{
+    QScrollArea *area = form->Window();
+    area->resize(300, 250);
+    QTRY_VERIFY(area->verticalScrollBar()->isVisible() && area->horizontalScrollBar()->isVisible());
+    for (Qt::Key key : {Qt::Key_PageDown, Qt::Key_End, Qt::Key_Down, Qt::Key_Right}) {
+        QTest::keyClick(window, key);
+        QCOMPARE(area->verticalScrollBar()->value(), 0);
+        QCOMPARE(area->horizontalScrollBar()->value(), 0);
+    }
+    // The bars themselves still scroll.
+    area->verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    QVERIFY(area->verticalScrollBar()->value() > 0);
 }
 
 void TestWindow::resizingMovesNothingAndScrolls()

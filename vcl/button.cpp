@@ -9,14 +9,16 @@
 
 namespace {
 
-// Qt's push button presses on Space by itself; Enter presses it too, as on the platforms whose
-// layouts these are.
+// Qt's push button presses on Space by itself, whatever the modifiers; Return and the keypad's
+// Enter press it too, as on the platforms whose layouts these are, but only unmodified: the
+// keypad's own modifier, which X11 sends with its Enter key, does not count as one.
 class TButtonWidget : public QPushButton
 {
 protected:
     void keyPressEvent(QKeyEvent *event) override
     {
-        if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier)
+        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier)
             click();
         else
             QPushButton::keyPressEvent(event);

@@ -7,6 +7,7 @@
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -32,6 +33,9 @@ protected:
         }
         return result;
     }
+
+    // Keys that no control took end here: the window scrolls only by its bars and the wheel.
+    void keyPressEvent(QKeyEvent *event) override { event->ignore(); }
 
 private:
     std::function<void()> FFit;
