@@ -10,12 +10,9 @@ runs=${1:-20}
 "$root/scripts/install.sh" xvfb xauth libx11-dev
 "$root/scripts/setup.sh" "$root/build"
 
-display=$("$root/scripts/free-display.sh")
-Xvfb ":$display" -screen 0 1280x1024x24 -noreset -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null' EXIT
-export DISPLAY=":$display"
-sleep 1
+source "$root/scripts/xvfb.sh"
+start_xvfb -screen 0 1280x1024x24 -noreset
+trap stop_xvfb EXIT
 
 # Both windows open at 292,204. The calculator's known pixel is on the resistor's body
 # (client 218,48), the floor's on its background (client 300,300).

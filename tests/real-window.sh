@@ -31,26 +31,19 @@ for tool in Xvfb xdotool import convert tesseract; do
     fi
 done
 
-display=$(bash "$(dirname "${BASH_SOURCE[0]}")/../scripts/free-display.sh") || { echo "FAIL: no free X display number"; exit 1; }
+source "$(dirname "${BASH_SOURCE[0]}")/../scripts/xvfb.sh"
 
 xvfb_pid=
 app_pid=
 cleanup() {
     [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+    stop_xvfb
     wait 2>/dev/null
     rm -rf "$work"
 }
 trap cleanup EXIT
 
-Xvfb ":$display" -screen 0 1280x1024x24 -noreset -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-export DISPLAY=":$display"
-for _ in $(seq 100); do
-    xdotool getdisplaygeometry >/dev/null 2>&1 && break
-    sleep 0.05
-done
-xdotool getdisplaygeometry >/dev/null 2>&1 || { echo "FAIL: Xvfb did not start: $(cat "$work/xvfb.log")"; exit 1; }
+start_xvfb -screen 0 1280x1024x24 -noreset || exit 1
 
 # The user's locale decides the decimal separator; this run reads the plain one.
 LC_ALL=C.UTF-8 "$program" >"$work/program.log" 2>&1 &

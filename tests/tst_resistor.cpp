@@ -3,6 +3,7 @@
 #include "render.h"
 
 #include "resistor/uRisistor.h"
+#include "vcl/layoutreader.h"
 #include "vcl/published.h"
 
 #include <QPaintEvent>
@@ -85,6 +86,7 @@ private slots:
     void sameCodeAgainRepaintsNothing();
     void bandChangeRepaintsOnlyThatBand();
     void ringsAreSettableByName();
+    void aLayoutCannotStoreRing5();
     void componentOwnsAndParentsItsTenShapes();
 };
 
@@ -312,6 +314,19 @@ void TestResistor::ringsAreSettableByName()
     // Inherited properties stay published.
     SetPropValue(r, "BevelOuter", TValue::Ident("bvRaised"));
     QCOMPARE(r.BevelOuter(), bvRaised);
+}
+
+void TestResistor::aLayoutCannotStoreRing5()
+{
+    TRisistor r(nullptr);
+    TLayoutReader("object R: TRisistor\n  Ring1 = cbGeel\nend\n").ReadRoot(r);
+    QCOMPARE(r.GetRing1(), cbGeel);
+    try {
+        TLayoutReader("object R: TRisistor\n  Ring1 = cbRood\n  Ring5 = cbWit\nend\n").ReadRoot(r);
+        QFAIL("Ring5 was read from a layout");
+    } catch (const ELayoutError &e) {
+        QCOMPARE(QString(e.what()), QString("line 3: property Ring5 of TRisistor is write-only: a layout cannot store it"));
+    }
 }
 
 void TestResistor::componentOwnsAndParentsItsTenShapes()

@@ -104,7 +104,6 @@ public:
         static const TClass cls = TClass("TSmallForm", &TForm::StaticClass())
                                       .Field("blok1", &TSmallForm::blok1)
                                       .Field("Button1", &TSmallForm::Button1)
-                                      .Field("Label1", &TSmallForm::Label1)
                                       .Method("blok1MouseUp", &TSmallForm::blok1MouseUp)
                                       .Method("Button1Click", &TSmallForm::Button1Click);
         return cls;
@@ -114,7 +113,6 @@ public:
 
     TShape *blok1 = nullptr;
     TButton *Button1 = nullptr;
-    TLabel *Label1 = nullptr;
     int ups = 0, clicks = 0;
     void blok1MouseUp(TObject *, TMouseButton, TShiftState, int, int) { ++ups; }
     void Button1Click(TObject *) { ++clicks; }
@@ -555,8 +553,22 @@ void TestVcl::brokenLayoutsNameTheLine_data()
     QTest::newRow("unterminated string") << "'Small'" << "'Small" << "line 2: unterminated string";
     QTest::newRow("not a value") << "= 10" << "= 10px" << "line 6: not a number: 10px";
     QTest::newRow("no equals sign") << "Top = 20" << "Top 20" << "line 7: expected 'Property = value'";
-    QTest::newRow("a shape holds no controls") << "    OnMouseUp = blok1MouseUp\n" << "    object Label1: TLabel\n    end\n"
+    QTest::newRow("a shape holds no controls") << "    OnMouseUp = blok1MouseUp\n" << "    object Button1: TButton\n    end\n"
                                                << "line 9: a TShape holds no controls";
+    QTest::newRow("a field without its object") << "  object Button1: TButton\n    Caption = 'it''s '#937\n    OnClick = Button1Click\n  end\n"
+                                                << "" << "line 11: no object Button1 for the field of TSmallForm";
+    QTest::newRow("a second object of one name") << "  object Button1: TButton" << "  object blok1: TShape\n  end\n  object Button1: TButton"
+                                                 << "line 11: a second object named blok1";
+    QTest::newRow("a position no screen holds") << "Left = 10" << "Left = 2147483641"
+                                                << "line 6: number out of range: 2147483641 (from -32767 to 32767)";
+    QTest::newRow("a size no screen holds") << "Top = 20" << "Top = 20\n    Width = 32768"
+                                            << "line 8: number out of range: 32768 (from 0 to 32767)";
+    QString deep;
+    for (int i = 0; i < 65; ++i)
+        deep += "  object Deep: TPanel\n";
+    for (int i = 0; i < 65; ++i)
+        deep += "  end\n";
+    QTest::newRow("nested too deep") << "  end\nend\n" << "  end\n" + deep + "end\n" << "line 79: objects nested more than 64 deep";
 }
 
 void TestVcl::brokenLayoutsNameTheLine()

@@ -3,6 +3,7 @@
 #include "vcl/formatsettings.h"
 #include "vcl/guarded.h"
 #include "vcl/published.h"
+#include "vcl/toolkit.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -28,34 +29,15 @@ protected:
     }
 };
 
-// Whether Qt will find a screen: on X11 and Wayland it needs a display named in the environment,
-// and without one it would abort. Other platforms (offscreen, vnc, and those not Unix) always have one.
-bool HaveDisplay()
-{
-#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
-    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    if (!platform.isEmpty() && !platform.startsWith("xcb") && !platform.startsWith("wayland"))
-        return true;
-    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
-#else
-    return true;
-#endif
-}
-
 } // namespace
 
 TApplication::TApplication(int &argc, char **argv) : TComponent(nullptr)
 {
-    if (!QCoreApplication::instance()) {
-        if (!HaveDisplay()) {
-            const std::string name = TitleFromExeName(argc > 0 && argv ? argv[0] : "");
-            std::fprintf(stderr, "%s: no display to open the window on (DISPLAY and WAYLAND_DISPLAY are not set)\n", name.c_str());
-            std::exit(1);
-        }
-        FOwnApplication = std::make_unique<QApplication>(argc, argv);
-    }
+    const char *argv0 = argc > 0 && argv ? argv[0] : nullptr;
+    if (!QCoreApplication::instance())
+        FOwnApplication = StartToolkit(TitleFromExeName(argv0 ? argv0 : ""), argv0);
     const std::string path = QCoreApplication::applicationFilePath().toStdString();
-    FTitle = TitleFromExeName(path.empty() && argc > 0 && argv ? std::string(argv[0]) : path);
+    FTitle = TitleFromExeName(path.empty() && argv0 ? std::string(argv0) : path);
     QCoreApplication::setApplicationName(QString::fromStdString(FTitle));
     Application = this;
 }

@@ -16,8 +16,7 @@ class QObject;
 class TApplication : public TComponent
 {
 public:
-    // Starts the toolkit, or joins the one already running. Without a display to show windows
-    // on, it says so in one line and ends the program with status 1.
+    // Starts the toolkit (see StartToolkit), or joins the one already running.
     TApplication(int &argc, char **argv);
     ~TApplication() override;
 

@@ -17,13 +17,17 @@ TControl::~TControl()
         FParent->RemoveControl(this);
 }
 
+// What the window system's coordinates can hold; a box inside it keeps Left + Width and every
+// scaled value well inside an int.
+constexpr int maxCoordinate = 32767;
+
 const TClass &TControl::StaticClass()
 {
     static const TClass cls = TClass("TControl", &TComponent::StaticClass())
-                                  .Property("Left", &TControl::Left, &TControl::SetLeft)
-                                  .Property("Top", &TControl::Top, &TControl::SetTop)
-                                  .Property("Width", &TControl::Width, &TControl::SetWidth)
-                                  .Property("Height", &TControl::Height, &TControl::SetHeight)
+                                  .RangeProperty("Left", &TControl::Left, &TControl::SetLeft, -maxCoordinate, maxCoordinate)
+                                  .RangeProperty("Top", &TControl::Top, &TControl::SetTop, -maxCoordinate, maxCoordinate)
+                                  .RangeProperty("Width", &TControl::Width, &TControl::SetWidth, 0, maxCoordinate)
+                                  .RangeProperty("Height", &TControl::Height, &TControl::SetHeight, 0, maxCoordinate)
                                   .Property("Visible", &TControl::Visible, &TControl::SetVisible)
                                   .Property("Color", &TControl::Color, &TControl::SetColor)
                                   .Property("Caption", &TControl::Caption, &TControl::SetCaption)

@@ -6,9 +6,13 @@
 
 #include <charconv>
 #include <optional>
+#include <set>
 #include <QString>
 
 namespace {
+
+// Deeper than any window needs; each level costs the toolkit time on every change of focus.
+constexpr std::size_t maxNesting = 64;
 
 std::string_view Trim(std::string_view s)
 {
@@ -142,20 +146,41 @@ void TLayoutReader::ReadRoot(TComponent &root)
                            "the layout is for " + std::string(header->className) + ", not " + root.ClassType().ClassName());
     root.SetName(std::string(header->name));
 
+    CheckNesting();
     std::vector<TObject *> open{&root};
+    std::set<std::string, std::less<>> names;
     for (std::size_t i = 1; i < FLines.size(); ++i) {
         const TLine &line = FLines[i];
         if (open.empty())
             throw ELayoutError(line.number, "text after the last 'end'");
-        if (line.text == "end")
+        if (line.text == "end") {
             open.pop_back();
-        else if (line.text.starts_with("object "))
-            open.push_back(CreateChild(root, *open.back(), line));
-        else
+        } else if (line.text.starts_with("object ")) {
+            TComponent *child = CreateChild(root, *open.back(), line);
+            if (!names.insert(child->Name()).second)
+                throw ELayoutError(line.number, "a second object named " + child->Name());
+            open.push_back(child);
+        } else {
             ReadProperty(*open.back(), root, line);
+        }
     }
     if (!open.empty())
         throw ELayoutError(FLines.back().number, "missing 'end'");
+    // A field left unbound would be a null control the first time a handler reaches for it.
+    for (const TFieldInfo *field : root.ClassType().AllFields())
+        if (!names.contains(field->name))
+            throw ELayoutError(FLines.back().number, "no object " + field->name + " for the field of " + root.ClassType().ClassName());
+}
+
+void TLayoutReader::CheckNesting() const
+{
+    std::size_t depth = 0;
+    for (const TLine &line : FLines) {
+        if (line.text.starts_with("object ") && ++depth > maxNesting + 1)
+            throw ELayoutError(line.number, "objects nested more than " + std::to_string(maxNesting) + " deep");
+        if (line.text == "end" && depth > 0)
+            --depth;
+    }
 }
 
 TComponent *TLayoutReader::CreateChild(TComponent &root, TObject &enclosing, const TLine &line)
@@ -198,6 +223,9 @@ void TLayoutReader::ReadProperty(TObject &target, TComponent &root, const TLine 
     const TValue value = ParseValue(Trim(line.text.substr(equals + 1)), line);
     try {
         const TPropRef property = ResolveProperty(target, path);
+        if (property.Info->write && !property.Info->read)
+            throw EPropertyError("property " + property.Info->name + " of " + property.Holder->ClassType().ClassName() +
+                                 " is write-only: a layout cannot store it");
         if (!property.Info->bind)
             return WriteProperty(property, value);
         if (value.kind != TValue::Kind::Ident)

@@ -32,7 +32,8 @@ private:
 // name (one of the root's published field classes), owned by the root, placed in the control that
 // encloses it, bound to the root's published field of its name, and given its properties in the
 // order they stand; an event names one of the root's published methods. Lines starting with //
-// are comments.
+// are comments. Every published field of the root must be bound by exactly one object, object
+// names are unique, and a write-only property cannot be stored.
 class TLayoutReader
 {
 public:
@@ -47,6 +48,8 @@ private:
         std::string_view text;
     };
 
+    // Before anything is built: no object lies deeper than a window sensibly holds.
+    void CheckNesting() const;
     void ReadProperty(TObject &target, TComponent &root, const TLine &line);
     TComponent *CreateChild(TComponent &root, TObject &enclosing, const TLine &line);
     TValue ParseValue(std::string_view text, const TLine &line) const;

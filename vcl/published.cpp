@@ -87,6 +87,15 @@ const TFieldInfo *TClass::FindField(std::string_view name) const
     return Search(&TClass::FFields, [name](const TFieldInfo &info) { return info.name == name; });
 }
 
+std::vector<const TFieldInfo *> TClass::AllFields() const
+{
+    std::vector<const TFieldInfo *> fields;
+    for (const TClass *c = this; c; c = c->FParent)
+        for (const TFieldInfo &info : c->FFields)
+            fields.push_back(&info);
+    return fields;
+}
+
 const TFieldInfo *TClass::FindFieldClass(std::string_view className) const
 {
     return Search(&TClass::FFields, [className](const TFieldInfo &info) { return info.type->ClassName() == className; });

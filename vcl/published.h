@@ -129,6 +129,10 @@ public:
     template <typename C, typename G, typename S>
     TClass &Property(std::string name, G (C::*get)() const, void (C::*set)(S));
 
+    // An int property that takes only values from least to most.
+    template <typename C>
+    TClass &RangeProperty(std::string name, int (C::*get)() const, void (C::*set)(int), int least, int most);
+
     template <typename C, typename S>
     TClass &WriteOnlyProperty(std::string name, void (C::*set)(S));
 
@@ -145,6 +149,8 @@ public:
     const TFieldInfo *FindField(std::string_view name) const;
     // The class of some published field, found by its name: what a layout may create.
     const TFieldInfo *FindFieldClass(std::string_view className) const;
+    // Every published field of this class and its ancestors.
+    std::vector<const TFieldInfo *> AllFields() const;
     template <typename C, typename T>
     TClass &Field(std::string name, T *C::*field);
 
@@ -217,6 +223,20 @@ TClass &TClass::Property(std::string name, G (C::*get)() const, void (C::*set)(S
                            [get](const TObject &o) { return TPropertyType<T>::ToValue((static_cast<const C &>(o).*get)()); },
                            {},
                            {}});
+    return *this;
+}
+
+template <typename C>
+TClass &TClass::RangeProperty(std::string name, int (C::*get)() const, void (C::*set)(int), int least, int most)
+{
+    Property(std::move(name), get, set);
+    auto write = std::move(FProperties.back().write);
+    FProperties.back().write = [write, least, most](TObject &o, const TValue &v) {
+        if (v.kind == TValue::Kind::Integer && (v.number < least || v.number > most))
+            throw EPropertyError("number out of range: " + v.ToString() + " (from " + std::to_string(least) + " to " +
+                                 std::to_string(most) + ")");
+        write(o, v);
+    };
     return *this;
 }
 

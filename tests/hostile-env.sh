@@ -1,0 +1,101 @@
+#!/usr/bin/env bash
+# The program in a real X server under what a hostile or careless environment gives it: Qt's own
+# command-line options, scale factors no screen can show, and an X server that dies under it.
+# None of them may change the window, hang the program or leave a report behind.
+#
+#   hostile-env.sh PROGRAM
+set -uo pipefail
+
+program=$(realpath "$1")
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+work=$(mktemp -d)
+passed=0
+failed=0
+fail() { echo "FAIL: $*"; failed=$((failed + 1)); }
+check() {  # check WHAT EXPECTED ACTUAL
+    if [ "$2" == "$3" ]; then passed=$((passed + 1)); else fail "$1: expected '$2', saw '$3'"; fi
+}
+
+xvfb_pid=
+app_pid=
+cleanup() {
+    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
+    stop_xvfb
+    wait 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+source "$here/../scripts/xvfb.sh"
+
+# launch ARG...: starts the program and waits for its window, whose id it leaves in $window.
+launch() {
+    LC_ALL=C.UTF-8 "$program" "$@" >"$work/program.log" 2>&1 &
+    app_pid=$!
+    window=$(timeout 10 xdotool search --sync --onlyvisible --pid "$app_pid" 2>/dev/null | head -n 1)
+}
+# The client size of a window, as WxH.
+size_of() { eval "$(xdotool getwindowgeometry --shell "$1")"; echo "${WIDTH}x$HEIGHT"; }
+stop() {
+    kill "$app_pid" 2>/dev/null
+    wait "$app_pid" 2>/dev/null
+    app_pid=
+}
+
+start_xvfb -screen 0 1920x1200x24 || exit 1
+
+# Qt's own options are not the program's: it reads no command line.
+printf '* { background: #123456; }\n' >"$work/odd.qss"
+launch -title Foo -reverse -style windows -stylesheet "$work/odd.qss"
+if [ -z "$window" ]; then
+    fail "the window did not open with Qt's options given: $(cat "$work/program.log")"
+else
+    check "title with -title given" "Risistor calculator" "$(xdotool getwindowname "$window")"
+    check "size with options given" "532x611" "$(size_of "$window")"
+    import -window "$window" "png:$work/shot.png"
+    # Not mirrored (the first digit column's black swatch stays left) and no red anywhere.
+    check "left column with -reverse given" "000000" "$(convert "$work/shot.png" -format '%[hex:p{70,234}]' info: | cut -c1-6)"
+    check "no style sheet" "0" "$(convert "$work/shot.png" -fill black +opaque '#123456' -fill white -opaque '#123456' -format '%[fx:int(mean*w*h+0.5)]' info:)"
+    stop
+fi
+
+# Scale factors no screen can show are ignored with one line, and the window opens unscaled.
+for factor in 0 nan inf 1e308 100; do
+    QT_SCALE_FACTOR=$factor launch
+    if [ -z "$window" ]; then
+        fail "QT_SCALE_FACTOR=$factor: no window opened: $(cat "$work/program.log")"
+        stop
+        continue
+    fi
+    check "QT_SCALE_FACTOR=$factor: size" "532x611" "$(size_of "$window")"
+    check "QT_SCALE_FACTOR=$factor: said" "1" "$(grep -c "ignoring QT_SCALE_FACTOR=$factor" "$work/program.log")"
+    stop
+done
+QT_SCALE_FACTOR=1.5 launch
+[ -n "$window" ] && check "QT_SCALE_FACTOR=1.5: size" "798x917" "$(size_of "$window")" || fail "QT_SCALE_FACTOR=1.5: no window"
+check "QT_SCALE_FACTOR=1.5: nothing said" "0" "$(grep -c QT_SCALE_FACTOR "$work/program.log")"
+stop
+
+# The X server dies under the program: it ends with status 1 and one line, and reports no leak
+# (a sanitizer build reports any at exit).
+launch
+if [ -z "$window" ]; then
+    fail "the window did not open: $(cat "$work/program.log")"
+else
+    stop_xvfb
+    for _ in $(seq 200); do
+        kill -0 "$app_pid" 2>/dev/null || break
+        sleep 0.05
+    done
+    if kill -0 "$app_pid" 2>/dev/null; then
+        fail "the program went on after its X server died"
+    else
+        wait "$app_pid"
+        check "exit status after the X server died" "1" "$?"
+        app_pid=
+        output=$(grep -v XDG_RUNTIME_DIR "$work/program.log")
+        check "lines said after the X server died" "1" "$(printf '%s' "$output" | grep -c '')"
+        check "nothing reported" "" "$(grep -E 'Sanitizer|runtime error|leak' "$work/program.log")"
+    fi
+fi
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+class QApplication;
+
+// Starts Qt's application object for a program called name, whose executable is argv0. Qt is
+// given no command line but the program's own name, since the program reads none; it still
+// honours its environment. A scale factor that no screen could show is ignored with one line
+// on stderr. When no window system can be reached (no display, one that cannot be opened, an
+// unknown platform) it says so in one line that names the cause and ends the program with
+// status 1, without the toolkit's abort.
+std::unique_ptr<QApplication> StartToolkit(const std::string &name, const char *argv0);
