@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cmath>
 #include <QGuiApplication>
 #include <QPalette>
 
@@ -66,6 +67,15 @@ QFont FontToQFont(const TFont &font)
     qfont.setFamilies(families);
     qfont.setPixelSize(font.Height() > 0 ? font.Height() : 1);
     return qfont;
+}
+
+TPoint PixelAt(const QPointF &position, qreal ratio)
+{
+    const auto pixel = [ratio](qreal logical) {
+        const qreal device = std::round(logical * ratio);
+        return int(std::ceil((device + 0.5) / ratio)) - 1;
+    };
+    return {pixel(position.x()), pixel(position.y())};
 }
 
 std::optional<TMouseButton> ToMouseButton(Qt::MouseButton button)

@@ -12,6 +12,14 @@
 
 namespace {
 
+// The logical pixel of widget w that a mouse event points at. Qt rounds an event's widget
+// position to whole logical pixels, which under a fractional scale is not always the pixel
+// drawn there; its position in the window (scene) keeps the fraction.
+TPoint PixelIn(const QWidget *w, const QMouseEvent *event)
+{
+    return PixelAt(event->scenePosition() - QPointF(w->mapTo(w->window(), QPoint(0, 0))), w->devicePixelRatioF());
+}
+
 // Qt hands a release to the widget that saw the press. A left press keeps it that way (it is the
 // layer's capture), but a right or middle release belongs to the control under the pointer when
 // it happens, wherever the press began.
@@ -31,17 +39,17 @@ protected:
         auto *receiver = dynamic_cast<TWinControlWidget *>(static_cast<QWidget *>(watched));
         if (receiver && receiver->Control()->CaptureControl())
             return false;
-        const QPoint global = mouse->globalPosition().toPoint();
-        QWidget *under = QApplication::widgetAt(global);
+        QWidget *window = static_cast<QWidget *>(watched)->window();
+        const TPoint scene = PixelAt(mouse->scenePosition(), window->devicePixelRatioF());
+        QWidget *under = window->rect().contains(scene.X, scene.Y) ? window->childAt(scene.X, scene.Y)
+                                                                   : QApplication::widgetAt(mouse->globalPosition().toPoint());
         if (under == watched)
             return false;
         auto *target = dynamic_cast<TWinControlWidget *>(under);
         if (target) {
             const auto button = *ToMouseButton(mouse->button());
-            Guarded([&] {
-                target->Control()->WindowMouseUp(button, ToShiftState(mouse->modifiers(), mouse->buttons()),
-                                                 ToTPoint(target->mapFromGlobal(global)));
-            });
+            const TPoint p = target->window() == window ? PixelIn(target, mouse) : ToTPoint(target->mapFromGlobal(mouse->globalPosition().toPoint()));
+            Guarded([&] { target->Control()->WindowMouseUp(button, ToShiftState(mouse->modifiers(), mouse->buttons()), p); });
         }
         return receiver || target;
     }
@@ -75,7 +83,7 @@ void TWinControlWidget::mousePressEvent(QMouseEvent *event)
 {
     if (auto button = ToMouseButton(event->button()))
         Guarded([&] {
-            FControl->WindowMouseDown(*button, ToShiftState(event->modifiers(), event->buttons()), ToTPoint(event->position().toPoint()));
+            FControl->WindowMouseDown(*button, ToShiftState(event->modifiers(), event->buttons()), PixelIn(this, event));
         });
 }
 
@@ -85,7 +93,7 @@ void TWinControlWidget::mouseDoubleClickEvent(QMouseEvent *event)
     if (auto button = ToMouseButton(event->button()))
         Guarded([&] {
             FControl->WindowMouseDown(*button, ToShiftState(event->modifiers(), event->buttons()) | ssDouble,
-                                      ToTPoint(event->position().toPoint()));
+                                      PixelIn(this, event));
         });
 }
 
@@ -93,6 +101,6 @@ void TWinControlWidget::mouseReleaseEvent(QMouseEvent *event)
 {
     if (auto button = ToMouseButton(event->button()))
         Guarded([&] {
-            FControl->WindowMouseUp(*button, ToShiftState(event->modifiers(), event->buttons()), ToTPoint(event->position().toPoint()));
+            FControl->WindowMouseUp(*button, ToShiftState(event->modifiers(), event->buttons()), PixelIn(this, event));
         });
 }

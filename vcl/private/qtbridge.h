@@ -9,6 +9,7 @@
 #include <QColor>
 #include <QFont>
 #include <QPoint>
+#include <QPointF>
 #include <QRect>
 #include <QString>
 
@@ -20,6 +21,11 @@ QFont FontToQFont(const TFont &font);
 
 inline QRect ToQRect(const TRect &r) { return QRect(r.Left, r.Top, r.Width(), r.Height()); }
 inline TPoint ToTPoint(const QPoint &p) { return {p.x(), p.y()}; }
+// The logical pixel drawn at a position, on a screen of the given device pixel ratio. The painter
+// gives logical pixel x the device pixels from round(ratio * x) up to round(ratio * (x + 1)), so
+// the device pixel under the position belongs to the last x whose left edge maps below its
+// centre; rounding the position instead can land on a neighbour under a fractional scale.
+TPoint PixelAt(const QPointF &position, qreal ratio);
 inline QString ToQString(const std::string &s) { return QString::fromStdString(s); }
 
 // The layer's mouse button for Qt's, or nothing for buttons the layer does not route (side buttons).
