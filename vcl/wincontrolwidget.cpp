@@ -41,8 +41,11 @@ protected:
             return false;
         QWidget *window = static_cast<QWidget *>(watched)->window();
         const TPoint scene = PixelAt(mouse->scenePosition(), window->devicePixelRatioF());
-        QWidget *under = window->rect().contains(scene.X, scene.Y) ? window->childAt(scene.X, scene.Y)
-                                                                   : QApplication::widgetAt(mouse->globalPosition().toPoint());
+        QWidget *under = QApplication::widgetAt(mouse->globalPosition().toPoint());
+        if (window->rect().contains(scene.X, scene.Y)) {
+            QWidget *child = window->childAt(scene.X, scene.Y);
+            under = child ? child : window;
+        }
         if (under == watched)
             return false;
         auto *target = dynamic_cast<TWinControlWidget *>(under);
