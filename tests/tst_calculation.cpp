@@ -66,6 +66,8 @@ private slots:
 
     void separatorRule_data();
     void separatorRule();
+    void separatorRuleRejectsWhatIsNotUtf8_data();
+    void separatorRuleRejectsWhatIsNotUtf8();
     void separatorFromLocale_data();
     void separatorFromLocale();
     void formattingIgnoresTheCLibraryLocale();
@@ -237,6 +239,27 @@ void TestCalculation::separatorRule()
     QCOMPARE(DecimalSeparatorFrom("\xD9"), std::string("."));    // a sequence cut short
 }
 
+void TestCalculation::separatorRuleRejectsWhatIsNotUtf8_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("a surrogate (ED A0 80)") << QByteArray("\xED\xA0\x80");
+    QTest::newRow("above U+10FFFF (F4 90 80 80)") << QByteArray("\xF4\x90\x80\x80");
+    QTest::newRow("overlong '.' (C0 AE)") << QByteArray("\xC0\xAE");
+    QTest::newRow("overlong '.' (E0 80 AE)") << QByteArray("\xE0\x80\xAE");
+    QTest::newRow("overlong U+FFFF (F0 8F BF BF)") << QByteArray("\xF0\x8F\xBF\xBF");
+    QTest::newRow("a lone continuation byte") << QByteArray("\x80");
+    QTest::newRow("Latin-1 middle dot (B7)") << QByteArray("\xB7");
+}
+
+void TestCalculation::separatorRuleRejectsWhatIsNotUtf8()
+{
+    QFETCH(QByteArray, bytes);
+    QCOMPARE(DecimalSeparatorFrom(bytes.toStdString()), std::string("."));
+    // The largest character and the last before the surrogates are valid.
+    QCOMPARE(DecimalSeparatorFrom("\xF4\x8F\xBF\xBF"), std::string("\xF4\x8F\xBF\xBF"));
+    QCOMPARE(DecimalSeparatorFrom("\xED\x9F\xBF"), std::string("\xED\x9F\xBF"));
+}
+
 void TestCalculation::separatorFromLocale_data()
 {
     QTest::addColumn<QString>("locale");
@@ -245,6 +268,8 @@ void TestCalculation::separatorFromLocale_data()
     QTest::newRow("C") << "C" << ".";
     QTest::newRow("two-byte separator") << "xx_SEP.UTF-8" << "\u066B";
     QTest::newRow("not installed") << "zz_ZZ.UTF-8" << ".";
+    QTest::newRow("outside ASCII, not UTF-8") << "xx_DOT.ISO-8859-1" << "\u00B7";
+    QTest::newRow("the same in UTF-8") << "xx_DOT.UTF-8" << "\u00B7";
 }
 
 void TestCalculation::separatorFromLocale()
