@@ -6,6 +6,8 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # What the real-window test drives, reads and closes the program with.
 "$root/scripts/install.sh" xvfb xauth xdotool imagemagick tesseract-ocr libx11-dev
+# The window manager the frame test runs under, and the X tools it reads the frame with.
+"$root/scripts/install.sh" openbox x11-utils
 # The sans face the fallback-font test sees once the stand-in is hidden.
 "$root/scripts/install.sh" fonts-dejavu-core
 # What the packaging test validates and builds the Debian package with.

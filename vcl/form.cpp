@@ -16,8 +16,9 @@
 namespace {
 
 // The window around a form's client area. It fits the form's outer geometry when it is shown,
-// and once more when it is first activated: a window manager frames a window after it is
-// mapped, and only then are the frame's sizes known.
+// and again whenever the frame around it changes size: a window manager frames a window only
+// after it is mapped, with or without giving it the focus, and the frame's sizes are known from
+// then on. A move or resize by the user leaves the frame as it was, and so is left alone.
 class TFormWindow : public QScrollArea
 {
 public:
@@ -27,9 +28,18 @@ protected:
     bool event(QEvent *event) override
     {
         const bool result = QScrollArea::event(event);
-        if (event->type() == QEvent::Show || (event->type() == QEvent::WindowActivate && !FFramed)) {
-            FFramed = event->type() == QEvent::WindowActivate;
-            FFit();
+        switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::WindowActivate:
+            if (event->type() == QEvent::Show || FrameMargins() != FFitted) {
+                FFitted = FrameMargins();
+                FFit();
+            }
+            break;
+        default:
+            break;
         }
         return result;
     }
@@ -38,8 +48,15 @@ protected:
     void keyPressEvent(QKeyEvent *event) override { event->ignore(); }
 
 private:
+    QMargins FrameMargins() const
+    {
+        const QRect frame = frameGeometry();
+        const QRect inner = geometry();
+        return {inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(), frame.bottom() - inner.bottom()};
+    }
+
     std::function<void()> FFit;
-    bool FFramed = false;
+    QMargins FFitted;
 };
 
 } // namespace

@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# The program under a real window manager (openbox) that does not focus new windows: the frame
+# opens at the stored outer position and size, 292,204 and 532 x 611, without the window ever
+# being clicked or activated.
+#
+#   window-manager.sh PROGRAM
+set -uo pipefail
+
+program=$(realpath "$1")
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+work=$(mktemp -d)
+for tool in openbox xprop xwininfo xdotool; do
+    command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (Debian's openbox, x11-utils and xdotool provide these)"; exit 1; }
+done
+
+source "$here/../scripts/xvfb.sh"
+wm_pid=
+app_pid=
+cleanup() {
+    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
+    [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null
+    stop_xvfb
+    wait 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+start_xvfb -screen 0 1280x1024x24 || exit 1
+
+# Openbox's own configuration, but new windows are not given the focus.
+sed 's|<focusNew>yes</focusNew>|<focusNew>no</focusNew>|' /etc/xdg/openbox/rc.xml >"$work/rc.xml"
+grep -q '<focusNew>no</focusNew>' "$work/rc.xml" || { echo "FAIL: cannot configure openbox"; exit 1; }
+openbox --config-file "$work/rc.xml" >"$work/openbox.log" 2>&1 &
+wm_pid=$!
+for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.05
+done
+
+LC_ALL=C.UTF-8 "$program" >"$work/program.log" 2>&1 &
+app_pid=$!
+window=$(timeout 10 xdotool search --sync --onlyvisible --pid "$app_pid" 2>/dev/null | head -n 1)
+[ -n "$window" ] || { echo "FAIL: the window did not open: $(cat "$work/program.log")"; exit 1; }
+
+# The frame's outer geometry: the client's, widened by the frame extents the window manager set.
+frame() {
+    local extents left right top bottom
+    extents=$(xprop -id "$window" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.* = //p' | tr -d ' ')
+    [ -n "$extents" ] || { echo "no frame"; return; }
+    IFS=, read -r left right top bottom <<<"$extents"
+    local info x y width height
+    info=$(xwininfo -id "$window")
+    x=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
+    y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
+    width=$(sed -n 's/.*Width: *//p' <<<"$info")
+    height=$(sed -n 's/.*Height: *//p' <<<"$info")
+    echo "$((x - left)),$((y - top)) $((width + left + right))x$((height + top + bottom))"
+}
+seen=
+for _ in $(seq 50); do
+    seen=$(frame)
+    [ "$seen" == "292,204 532x611" ] && break
+    sleep 0.1
+done
+active=$(xprop -root _NET_ACTIVE_WINDOW | sed -n 's/.*# //p')
+if [ "$seen" == "292,204 532x611" ]; then
+    echo "ok: frame at $seen (active window: $active)"
+    echo "1 passed, 0 failed"
+else
+    echo "FAIL: frame at '$seen', not '292,204 532x611' (active window: $active)"
+    echo "0 passed, 1 failed"
+    exit 1
+fi
