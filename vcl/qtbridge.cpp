@@ -1,25 +1,77 @@
 #include "vcl/private/qtbridge.h"
 
 #include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QPalette>
 #include <QStringList>
 
 #include <algorithm>
 #include <cmath>
-#include <QGuiApplication>
-#include <QPalette>
+#include <map>
 
 namespace {
 
-// Faces that layouts name but Linux machines lack, and what stands in for them: narrow enough
-// that a layout made for them still fits. When the stand-in is missing too, fontconfig picks a
-// sans face.
+// Faces that layouts name but Linux machines lack, the narrow faces Debian ships that stand in
+// for them, best first, and how wide a digit of the first of them is per line of text: a layout
+// made for that stand-in holds in any face no wider than that.
+struct TStandIn
+{
+    QString face;
+    QStringList substitutes;
+    qreal digitPerLine;
+};
+
+const TStandIn &MsSansSerif()
+{
+    static const TStandIn standIn{QStringLiteral("MS Sans Serif"),
+                                  {QStringLiteral("Liberation Sans Narrow"), QStringLiteral("Nimbus Sans Narrow"),
+                                   QStringLiteral("DejaVu Sans Condensed")},
+                                  // Liberation Sans Narrow's is 0.416; a little less leaves room for rounding.
+                                  0.40};
+    return standIn;
+}
+
 void InsertStandIns()
 {
     static const bool inserted = [] {
-        QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans Narrow"));
+        QFont::insertSubstitutions(MsSansSerif().face, MsSansSerif().substitutes);
         return true;
     }();
     (void)inserted;
+}
+
+qreal DigitPerLine(const QFont &font)
+{
+    const QFontMetricsF metrics(font);
+    return metrics.horizontalAdvance(QStringLiteral("0123456789")) / 10 / QFontMetrics(font).height();
+}
+
+// The horizontal stretch that makes a face standing in for another no wider than the layout
+// needs: none (100) for the narrow faces; less for a wide face that is all a machine has. Worked
+// out once for each face that stands in.
+int StretchFor(const QFont &font, const TStandIn &standIn)
+{
+    static std::map<QString, int> stretches;
+    const QString resolved = QFontInfo(font).family();
+    if (auto known = stretches.find(resolved); known != stretches.end())
+        return known->second;
+    int stretch = 100;
+    // The layout was made for the first stand-in, as it is.
+    if (resolved != standIn.substitutes.first() && DigitPerLine(font) > standIn.digitPerLine) {
+        int narrow = 50, wide = 100;  // the answer lies in (narrow, wide]; 50 is narrow enough for any face
+        while (wide - narrow > 1) {
+            const int middle = (narrow + wide) / 2;
+            QFont trial = font;
+            trial.setStretch(middle);
+            (DigitPerLine(trial) > standIn.digitPerLine ? wide : narrow) = middle;
+        }
+        stretch = narrow;
+    }
+    stretches.emplace(resolved, stretch);
+    return stretch;
 }
 
 QFontDatabase::WritingSystem WritingSystemOf(TFontCharset charset)
@@ -66,6 +118,11 @@ QFont FontToQFont(const TFont &font)
     QFont qfont;
     qfont.setFamilies(families);
     qfont.setPixelSize(font.Height() > 0 ? font.Height() : 1);
+    if (name == MsSansSerif().face) {
+        const int stretch = StretchFor(qfont, MsSansSerif());
+        if (stretch != 100)
+            qfont.setStretch(stretch);
+    }
     return qfont;
 }
 
