@@ -66,6 +66,8 @@ std::string FloatToStr(long double Value, const TFormatSettings &Settings)
     digits.erase(digits.find_last_not_of('0') + 1);
 
     const std::string &separator = Settings.DecimalSeparator;
+    // Fixed or exponent form is decided on the value as rounded to 15 digits, so that
+    // 999999999999999.5 shows as "1E15", as the platform's general format does.
     if (exponent < -4 || exponent >= shownDigits) {
         std::string text = sign + digits[0];
         if (digits.size() > 1)
