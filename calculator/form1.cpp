@@ -1,6 +1,7 @@
 #include "calculator/form1.h"
 
 #include "calculator/calculation.h"
+#include "calculator/describe.h"
 #include "vcl/published.h"
 
 #include <string_view>
@@ -13,6 +14,7 @@ TForm1 *Form1 = nullptr;
 TForm1::TForm1(TComponent *AOwner) : TForm(AOwner)
 {
     ReadLayout(Form1Layout);
+    DescribeForm1(*this);
 }
 
 // What the layout may name: every control field and every handler. C++ cannot list a class's

@@ -1,5 +1,6 @@
 #include "vcl/control.h"
 
+#include "vcl/private/accessible.h"
 #include "vcl/published.h"
 #include "vcl/sysutils.h"
 #include "vcl/wincontrol.h"
@@ -11,6 +12,7 @@ TControl::TControl(TComponent *AOwner) : TComponent(AOwner), FFont(std::make_uni
 
 TControl::~TControl()
 {
+    AccessibleControlGone(this);
     // Descendants leave their parent in their own destructors, where repainting still works;
     // this only makes sure the parent never keeps a pointer to a dead control.
     if (FParent)
@@ -92,8 +94,10 @@ void TControl::SetColor(TColor value)
 
 void TControl::SetCaption(const std::string &value)
 {
-    if (StoreChanged(FCaption, value))
+    if (StoreChanged(FCaption, value)) {
         CaptionChanged();
+        AccessibleChanged();
+    }
 }
 
 void TControl::SetParentFont(bool value)
@@ -141,4 +145,24 @@ void TControl::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y)
 {
     if (OnMouseUp)
         OnMouseUp(this, Button, Shift, X, Y);
+}
+
+TAccessibleRole TControl::AccessibleRole() const
+{
+    return FAccessibleRole == arDefault ? DefaultAccessibleRole() : FAccessibleRole;
+}
+
+std::string TControl::AccessibleName() const
+{
+    return FAccessibleName ? FAccessibleName() : DefaultAccessibleName();
+}
+
+void TControl::AccessibleChanged()
+{
+    NotifyAccessibleChange(this);
+}
+
+void TControl::AccessiblePress()
+{
+    MouseUp(mbLeft, 0, FWidth / 2, FHeight / 2);
 }

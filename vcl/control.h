@@ -11,6 +11,13 @@
 
 class TWinControl;
 
+// What a control is to assistive technology: by default what its class makes it; hidden ones
+// are left out of the accessible tree (a caption that is part of its swatch, say).
+enum TAccessibleRole { arDefault, arHidden, arStaticText, arPushButton, arGraphic };
+
+// A text worked out when it is asked for, so that it follows the control's state.
+using TTextSource = std::function<std::string()>;
+
 using TMouseEvent = std::function<void(TObject *Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
 using TNotifyEvent = std::function<void(TObject *Sender)>;
 
@@ -65,7 +72,27 @@ public:
     TMouseEvent OnMouseDown;
     TMouseEvent OnMouseUp;
 
+    // How assistive technology and tooltips present the control. Without a name of its own
+    // a control is named by its class's default (a label by its caption).
+    TAccessibleRole AccessibleRole() const;
+    void SetAccessibleRole(TAccessibleRole value) { FAccessibleRole = value; }
+    std::string AccessibleName() const;
+    void SetAccessibleName(TTextSource value) { FAccessibleName = std::move(value); }
+    std::string AccessibleDescription() const { return FAccessibleDescription ? FAccessibleDescription() : std::string(); }
+    void SetAccessibleDescription(TTextSource value) { FAccessibleDescription = std::move(value); }
+    // The tooltip shown when the pointer rests on the control; none when empty.
+    std::string Hint() const { return FHint ? FHint() : std::string(); }
+    void SetHint(TTextSource value) { FHint = std::move(value); }
+    // Tells assistive technology that the control's name or description may have changed.
+    void AccessibleChanged();
+    // What assistive technology's "press" does: the release of a left click in the middle of the
+    // control, as the mouse would give it.
+    virtual void AccessiblePress();
+
 protected:
+    virtual TAccessibleRole DefaultAccessibleRole() const { return arDefault; }
+    virtual std::string DefaultAccessibleName() const { return {}; }
+
     // Called after the box changed; the old box is given.
     virtual void BoundsChanged(const TRect &oldBounds);
     virtual void CaptionChanged() { Invalidate(); }
@@ -89,4 +116,8 @@ private:
     std::unique_ptr<TFont> FFont;
     bool FParentFont = true;
     bool FAdoptingParentFont = false;
+    TAccessibleRole FAccessibleRole = arDefault;
+    TTextSource FAccessibleName;
+    TTextSource FAccessibleDescription;
+    TTextSource FHint;
 };

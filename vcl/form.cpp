@@ -1,5 +1,6 @@
 #include "vcl/form.h"
 
+#include "vcl/guarded.h"
 #include "vcl/layoutreader.h"
 #include "vcl/published.h"
 #include "vcl/sysutils.h"
@@ -7,9 +8,12 @@
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QKeyEvent>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShortcut>
 
 #include <algorithm>
 
@@ -72,6 +76,11 @@ TForm::TForm(TComponent *AOwner) : TWinControl(AOwner), FWindow(std::make_unique
     FWindow->horizontalScrollBar()->setFocusPolicy(Qt::NoFocus);
     FWindow->verticalScrollBar()->setFocusPolicy(Qt::NoFocus);
     SetBounds(0, 0, 320, 240);
+    auto *copy = new QShortcut(QKeySequence::Copy, FWindow.get());
+    QObject::connect(copy, &QShortcut::activated, [this] {
+        if (OnCopy)
+            Guarded([this] { OnCopy(this); });
+    });
 }
 
 TForm::~TForm()
@@ -146,8 +155,19 @@ void TForm::ApplyOuterGeometry()
     const QRect inner = FWindow->geometry();
     const int frameWidth = FWindow->isVisible() ? frame.width() - inner.width() : 0;
     const int frameHeight = FWindow->isVisible() ? frame.height() - inner.height() : 0;
-    FWindow->move(Left(), Top());
-    FWindow->resize(std::max(1, Width() - frameWidth), std::max(1, Height() - frameHeight));
+    // The stored position and size, moved the least distance that keeps the frame on the screen's
+    // available area; where it is larger than the area, at the area's edge and cut to it.
+    QScreen *screen = QGuiApplication::screenAt(QPoint(Left() + Width() / 2, Top() + Height() / 2));
+    if (!screen)
+        screen = FWindow->screen();
+    const QRect area = screen ? screen->availableGeometry() : QRect(Left(), Top(), Width(), Height());
+    const auto fit = [](int start, int length, int areaStart, int areaLength) {
+        return length >= areaLength ? areaStart : std::clamp(start, areaStart, areaStart + areaLength - length);
+    };
+    const int width = std::min(Width(), area.width());
+    const int height = std::min(Height(), area.height());
+    FWindow->move(fit(Left(), Width(), area.left(), area.width()), fit(Top(), Height(), area.top(), area.height()));
+    FWindow->resize(std::max(1, width - frameWidth), std::max(1, height - frameHeight));
 }
 
 void TForm::UpdateScrollRange()

@@ -35,6 +35,9 @@ public:
 
     QScrollArea *Window() const { return FWindow.get(); }
 
+    // The platform's copy key sequence (Ctrl+C) pressed in the window.
+    TNotifyEvent OnCopy;
+
 protected:
     // Builds the form from its stored layout, then fits it to the font this machine has.
     void ReadLayout(std::string_view layout);

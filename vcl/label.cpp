@@ -37,6 +37,11 @@ void TLabel::FontChanged()
     TGraphicControl::FontChanged();
 }
 
+std::string TLabel::DefaultAccessibleName() const
+{
+    return DisplayText().toStdString();
+}
+
 QString TLabel::DisplayText() const
 {
     return ToQString(Caption());

@@ -16,6 +16,8 @@ public:
     const TClass &ClassType() const override { return StaticClass(); }
 
 protected:
+    TAccessibleRole DefaultAccessibleRole() const override { return arStaticText; }
+    std::string DefaultAccessibleName() const override;
     void Paint(QPainter &painter) override;
     void CaptionChanged() override;
     void FontChanged() override;

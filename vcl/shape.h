@@ -30,6 +30,8 @@ public:
     TBrush *Brush() const { return FBrush.get(); }
 
 protected:
+    // A shape is a picture's part unless told otherwise: assistive technology passes it by.
+    TAccessibleRole DefaultAccessibleRole() const override { return arHidden; }
     void Paint(QPainter &painter) override;
 
 private:

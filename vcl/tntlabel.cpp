@@ -26,8 +26,10 @@ const TClass &TTntLabel::StaticClass()
 
 void TTntLabel::SetCaption(const std::u16string &value)
 {
-    if (StoreChanged(FCaption, value))
+    if (StoreChanged(FCaption, value)) {
         CaptionChanged();
+        AccessibleChanged();
+    }
 }
 
 QString TTntLabel::DisplayText() const

@@ -1,10 +1,13 @@
 #include "vcl/private/wincontrolwidget.h"
 
 #include "vcl/guarded.h"
+#include "vcl/private/accessible.h"
 #include "vcl/private/qtbridge.h"
 #include "vcl/wincontrol.h"
 
 #include <QApplication>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPaintEvent>
@@ -74,6 +77,27 @@ TWinControlWidget::TWinControlWidget(TWinControl *control) : FControl(control)
     // Every paint covers the whole dirty region, so Qt need not clear it first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     InstallReleaseRouter();
+    InstallAccessibility();
+}
+
+bool TWinControlWidget::event(QEvent *event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    // The hint of the non-windowed child under the pointer, or the control's own.
+    auto *help = static_cast<QHelpEvent *>(event);
+    const TControl *control = FControl->ControlAtPos(ToTPoint(help->pos()));
+    QRect box = control ? ToQRect(control->BoundsRect()) : rect();
+    if (!control)
+        control = FControl;
+    const std::string hint = control->Hint();
+    if (hint.empty()) {
+        QToolTip::hideText();
+        event->ignore();
+    } else {
+        QToolTip::showText(help->globalPos(), QString::fromStdString(hint), this, box);
+    }
+    return true;
 }
 
 void TWinControlWidget::paintEvent(QPaintEvent *event)

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+class TForm1;
+
+// What the window tells those who do not see its colours, or do not use a mouse: an accessible
+// name, description and tooltip for every swatch (its colour and meaning), the resistor (its
+// bands) and the result (in ohms, and with an SI prefix); captions in fixed colours on their
+// fixed backgrounds, whatever the theme; and the platform's copy key copying the result line.
+// Nothing of the window's picture or of its mouse and keyboard rules changes.
+void DescribeForm1(TForm1 &Form);
+
+// A shown resistance with an SI prefix, worked out from its text alone: "4700" gives "4.7 kΩ",
+// "0.01" gives "10 mΩ"; the text's decimal separator is kept. Empty for an empty text.
+std::string WithSiPrefix(std::string_view Shown, std::string_view Separator);
