@@ -8,6 +8,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QScrollArea>
 #include <QWidget>
 
 #include <map>
@@ -180,6 +181,10 @@ QAccessibleInterface *Factory(const QString &, QObject *object)
 {
     if (auto *widget = dynamic_cast<TWinControlWidget *>(object))
         return new TWinControlAccessible(widget);
+    // A form's window: the scroll area around its client area is a frame to assistive technology.
+    auto *area = qobject_cast<QScrollArea *>(object);
+    if (area && area->isWindow() && dynamic_cast<TWinControlWidget *>(area->widget()))
+        return new QAccessibleWidget(area, QAccessible::Window);
     return nullptr;
 }
 

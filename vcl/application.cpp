@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QIcon>
 #include <QMessageBox>
 #include <QString>
 
@@ -73,6 +74,19 @@ int TApplication::Run()
         return 0;
     FMainForm->Show();
     return QApplication::exec();
+}
+
+void TApplication::SetDesktopFileName(const std::string &id)
+{
+    QGuiApplication::setDesktopFileName(QString::fromStdString(id));
+}
+
+void TApplication::SetIcon(std::initializer_list<std::string> files)
+{
+    QIcon icon;
+    for (const std::string &file : files)
+        icon.addFile(QString::fromStdString(file));
+    QApplication::setWindowIcon(icon);
 }
 
 void TApplication::ShowException(const std::exception &e) const

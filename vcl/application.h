@@ -4,6 +4,7 @@
 #include "vcl/form.h"
 
 #include <exception>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -34,6 +35,12 @@ public:
 
     // Shows the main form and runs the message loop until it is closed; returns the exit status.
     int Run();
+
+    // Names the desktop entry the program is installed with (its id, "org.example.App"), so
+    // that the desktop matches the program's windows to it.
+    void SetDesktopFileName(const std::string &id);
+    // The icon of every window, from image files (of several sizes) or resources.
+    void SetIcon(std::initializer_list<std::string> files);
 
     TForm *MainForm() const { return FMainForm; }
     const std::string &Title() const { return FTitle; }

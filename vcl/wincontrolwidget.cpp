@@ -84,13 +84,16 @@ bool TWinControlWidget::event(QEvent *event)
 {
     if (event->type() != QEvent::ToolTip)
         return QWidget::event(event);
-    // The hint of the non-windowed child under the pointer, or the control's own.
+    // The hint of the non-windowed child under the pointer, or where it has none (a part of a
+    // picture), the control's own.
     auto *help = static_cast<QHelpEvent *>(event);
-    const TControl *control = FControl->ControlAtPos(ToTPoint(help->pos()));
-    QRect box = control ? ToQRect(control->BoundsRect()) : rect();
-    if (!control)
-        control = FControl;
-    const std::string hint = control->Hint();
+    const TControl *child = FControl->ControlAtPos(ToTPoint(help->pos()));
+    std::string hint = child ? child->Hint() : std::string();
+    QRect box = ToQRect(child ? child->BoundsRect() : TRect{});
+    if (hint.empty()) {
+        hint = FControl->Hint();
+        box = rect();
+    }
     if (hint.empty()) {
         QToolTip::hideText();
         event->ignore();
