@@ -8,6 +8,9 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$root/scripts/install.sh" xvfb xauth xdotool imagemagick tesseract-ocr libx11-dev
 # The window manager the frame test runs under, and the X tools it reads the frame with.
 "$root/scripts/install.sh" openbox x11-utils
+# The accessibility bus, the AT-SPI client the screen-reader test drives it with, and the clipboard
+# reader of the copy test.
+"$root/scripts/install.sh" dbus at-spi2-core python3-pyatspi xclip
 # The sans face the fallback-font test sees once the stand-in is hidden.
 "$root/scripts/install.sh" fonts-dejavu-core
 # What the packaging test validates and builds the Debian package with.

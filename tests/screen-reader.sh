@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# The program in a real X server with an accessibility bus of its own, used through AT-SPI as a
+# screen reader uses it (tests/screen-reader.py), then its result copied with Ctrl+C and read
+# from the clipboard.
+#
+#   screen-reader.sh PROGRAM
+set -uo pipefail
+
+program=$(realpath "$1")
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+for tool in dbus-run-session xclip xdotool /usr/libexec/at-spi-bus-launcher; do
+    command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (Debian's dbus, at-spi2-core, xclip and xdotool provide these)"; exit 1; }
+done
+/usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "FAIL: pyatspi is missing (Debian's python3-pyatspi)"; exit 1; }
+
+source "$here/../scripts/xvfb.sh"
+work=$(mktemp -d)
+cleanup() {
+    stop_xvfb
+    rm -rf "$work"
+}
+trap cleanup EXIT
+start_xvfb -screen 0 1280x1024x24 || exit 1
+
+# A session bus of our own, and on it the accessibility bus a desktop would start.
+dbus-run-session -- bash -s "$program" "$here" "$work" 2>"$work/session.log" <<'SESSION'
+set -uo pipefail
+program=$1 here=$2 work=$3
+/usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/atspi.log" 2>&1 &
+launcher=$!
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+LC_ALL=C.UTF-8 "$program" >"$work/program.log" 2>&1 &
+app=$!
+trap 'kill $app $launcher 2>/dev/null; wait 2>/dev/null' EXIT
+window=$(timeout 10 xdotool search --sync --onlyvisible --pid "$app" 2>/dev/null | head -n 1)
+[ -n "$window" ] || { echo "FAIL: the window did not open: $(cat "$work/program.log")"; exit 1; }
+
+/usr/bin/python3 "$here/screen-reader.py" risistor
+status=$?
+
+# Ctrl+C copies the result line as shown, with the omega sign.
+xdotool windowfocus --sync "$window"
+xdotool key ctrl+c
+copied=
+for _ in $(seq 50); do
+    copied=$(timeout 2 xclip -o -selection clipboard 2>/dev/null)
+    [ "$copied" == "4700 Ω" ] && break
+    sleep 0.1
+done
+if [ "$copied" == "4700 Ω" ]; then
+    echo "1 passed, 0 failed: the clipboard holds '$copied'"
+else
+    echo "FAIL: the clipboard holds '$copied', not '4700 Ω'"
+    echo "0 passed, 1 failed"
+    status=1
+fi
+exit $status
+SESSION
