@@ -4,6 +4,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 passed = failed = 0
 
@@ -64,6 +65,12 @@ for name, band in [("Yellow, 4", "first digit"), ("Violet, 7", "second digit"), 
     check(f"swatch {name} ({band})", "push button", swatch.getRoleName() if swatch else None)
     if swatch:
         press(swatch)
+# What a screen reader hears announced: changes of accessible names.
+names_announced = []
+def on_name_change(event):
+    names_announced.append(event.source.name)
+pyatspi.Registry.registerEventListener(on_name_change, "object:property-change:accessible-name")
+
 calculate = find(app, "Calculate")
 check("Calculate", "push button", calculate.getRoleName() if calculate else None)
 if calculate:
@@ -71,10 +78,13 @@ if calculate:
 
 result = None
 for _ in range(50):
+    while GLib.MainContext.default().iteration(False):
+        pass
     result = find(app, "4700 ohms")
-    if result:
+    if result and "4700 ohms" in names_announced:
         break
     time.sleep(0.1)
+check("the new result announced", True, "4700 ohms" in names_announced)
 check("the result read back", "4700 ohms", result.name if result else None)
 resistor = find(app, "Resistor")
 check("the resistor's bands", "yellow, violet, black, brown, white", resistor.description if resistor else None)
