@@ -324,8 +324,13 @@ void TestAccessibility::captionsKeepTheirColoursUnderADarkTheme()
                     QFAIL(qPrintable(QString("caption %1 differs at %2,%3").arg(caption->Name().c_str()).arg(x).arg(y)));
     }
     QCOMPARE(captions, 44);
-    // Headings follow the theme: light text on its dark window colour.
-    QCOMPARE(shown.pixel(form->Label45->Left(), form->Label45->Top()), qRgb(45, 45, 45));
+    // Headings follow the theme: its text colour on its window colour.
+    QCOMPARE(shown.pixel(form->Label45->Left(), form->Label45->Top()), qRgb(30, 30, 30));
+    bool lightInk = false;
+    for (int x = form->Label45->Left(); x < form->Label45->Left() + form->Label45->Width(); ++x)
+        for (int y = form->Label45->Top(); y < form->Label45->Top() + form->Label45->Height(); ++y)
+            lightInk = lightInk || qGray(shown.pixel(x, y)) > 150;
+    QVERIFY(lightInk);
 }
 
 QTEST_MAIN(TestAccessibility)

@@ -91,7 +91,8 @@ QColor ColorToQColor(TColor color)
         const QPalette palette = QGuiApplication::palette();
         switch (color) {
         case clWindowText: return palette.color(QPalette::WindowText);
-        case clBtnFace: return palette.color(QPalette::Button);
+        // The face of dialogs and their controls: the window colour of a Qt palette.
+        case clBtnFace: return palette.color(QPalette::Window);
         default: return palette.color(QPalette::Window);
         }
     }
