@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The program in a real X server under what a hostile or careless environment gives it: Qt's own
 # command-line options, scale factors no screen can show, and an X server that dies under it.
-# None of them may change the window, hang the program or leave a report behind.
+# None of them may change the window, hang the program or leave a report behind. It also checks
+# what the window tells the desktop of itself: its class and its icon.
 #
 #   hostile-env.sh PROGRAM
 set -uo pipefail
@@ -57,6 +58,17 @@ else
     check "no style sheet" "0" "$(convert "$work/shot.png" -fill black +opaque '#123456' -fill white -opaque '#123456' -format '%[fx:int(mean*w*h+0.5)]' info:)"
     stop
 fi
+
+# The window says which desktop entry it belongs to, and shows the program's own icon.
+launch
+if [ -n "$window" ]; then
+    wm_class=$(xprop -id "$window" WM_CLASS | sed -n 's/.*= "[^"]*", "\([^"]*\)"/\1/p')
+    check "window class is the entry's StartupWMClass" "$(sed -n 's/^StartupWMClass=//p' "$here/../data/org.risistor.Calculator.desktop")" "$wm_class"
+    check "the program's icon, small and large" "2" "$(xprop -id "$window" _NET_WM_ICON | grep -c -E 'Icon \((16 x 16|128 x 128)\)')"
+else
+    fail "the window did not open: $(cat "$work/program.log")"
+fi
+stop
 
 # Scale factors no screen can show are ignored with one line, and the window opens unscaled.
 for factor in 0 nan inf 1e308 100; do
