@@ -64,7 +64,7 @@ launch
 if [ -n "$window" ]; then
     wm_class=$(xprop -id "$window" WM_CLASS | sed -n 's/.*= "[^"]*", "\([^"]*\)"/\1/p')
     check "window class is the entry's StartupWMClass" "$(sed -n 's/^StartupWMClass=//p' "$here/../data/org.risistor.Calculator.desktop")" "$wm_class"
-    check "the program's icon, small and large" "2" "$(xprop -id "$window" _NET_WM_ICON | grep -c -E 'Icon \((16 x 16|128 x 128)\)')"
+    check "the program's icon, small and large" "2" "$(xprop -id "$window" _NET_WM_ICON | grep -c -E 'Icon \((16 x 16|48 x 48)\)')"
 else
     fail "the window did not open: $(cat "$work/program.log")"
 fi

@@ -85,7 +85,7 @@ void TApplication::SetIcon(std::initializer_list<std::string> files)
 {
     QIcon icon;
     for (const std::string &file : files)
-        icon.addFile(QString::fromStdString(file));
+        icon.addFile(QString::fromStdString(file));  // each read only when the window shows it
     QApplication::setWindowIcon(icon);
 }
 

@@ -4,6 +4,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPalette>
 #include <QStringList>
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <tuple>
 
 namespace {
 
@@ -51,13 +53,13 @@ qreal DigitPerLine(const QFont &font)
 
 // The horizontal stretch that makes a face standing in for another no wider than the layout
 // needs: none (100) for the narrow faces; less for a wide face that is all a machine has. Worked
-// out once for each face that stands in.
+// out once for each face stood in for.
 int StretchFor(const QFont &font, const TStandIn &standIn)
 {
-    static std::map<QString, int> stretches;
-    const QString resolved = QFontInfo(font).family();
-    if (auto known = stretches.find(resolved); known != stretches.end())
+    static std::map<QString, int> stretches;  // by the face asked for; the same all session
+    if (auto known = stretches.find(standIn.face); known != stretches.end())
         return known->second;
+    const QString resolved = QFontInfo(font).family();
     int stretch = 100;
     // The layout was made for the first stand-in, as it is.
     if (resolved != standIn.substitutes.first() && DigitPerLine(font) > standIn.digitPerLine) {
@@ -70,7 +72,7 @@ int StretchFor(const QFont &font, const TStandIn &standIn)
         }
         stretch = narrow;
     }
-    stretches.emplace(resolved, stretch);
+    stretches.emplace(standIn.face, stretch);
     return stretch;
 }
 
@@ -100,7 +102,9 @@ QColor ColorToQColor(TColor color)
     return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
 }
 
-QFont FontToQFont(const TFont &font)
+namespace {
+
+QFont ResolveFont(const TFont &font)
 {
     InsertStandIns();
     const QString name = ToQString(font.Name());
@@ -119,12 +123,46 @@ QFont FontToQFont(const TFont &font)
     QFont qfont;
     qfont.setFamilies(families);
     qfont.setPixelSize(font.Height() > 0 ? font.Height() : 1);
+    // Which of the faces answers is the same at every size: found once, it is asked for by its
+    // own name after that, which spares the toolkit the search through the missing ones.
+    static std::map<std::pair<QStringList, QFontDatabase::WritingSystem>, QString> answering;
+    const auto known = answering.find({families, system});
+    if (known != answering.end())
+        qfont.setFamilies({known->second});
+    else
+        answering.emplace(std::pair{families, system}, QFontInfo(qfont).family());
     if (name == MsSansSerif().face) {
         const int stretch = StretchFor(qfont, MsSansSerif());
         if (stretch != 100)
             qfont.setStretch(stretch);
     }
     return qfont;
+}
+
+// Fonts already resolved, by face, height and character set. Qt's fonts share what they load,
+// so every control asking for the same font shares one. Emptied as the toolkit ends, before
+// what the fonts hold goes.
+using TFontKey = std::tuple<std::string, int, TFontCharset>;
+std::map<TFontKey, QFont> *resolvedFonts = nullptr;
+
+void ForgetResolvedFonts()
+{
+    delete resolvedFonts;
+    resolvedFonts = nullptr;
+}
+
+} // namespace
+
+QFont FontToQFont(const TFont &font)
+{
+    if (!resolvedFonts) {
+        resolvedFonts = new std::map<TFontKey, QFont>;
+        qAddPostRoutine(ForgetResolvedFonts);
+    }
+    TFontKey key{font.Name(), font.Height(), font.Charset()};
+    if (auto known = resolvedFonts->find(key); known != resolvedFonts->end())
+        return known->second;
+    return resolvedFonts->emplace(std::move(key), ResolveFont(font)).first->second;
 }
 
 TPoint PixelAt(const QPointF &position, qreal ratio)
