@@ -6,9 +6,9 @@ int main(int argc, char *argv[])
     TApplication App(argc, argv);
     App.Initialize();
     App.SetDesktopFileName("org.risistor.Calculator");
-    // The sizes window managers show; larger ones come from the installed icon theme.
-    App.SetIcon({":/icons/org.risistor.Calculator-16.png", ":/icons/org.risistor.Calculator-24.png",
-                 ":/icons/org.risistor.Calculator-32.png", ":/icons/org.risistor.Calculator-48.png"});
+    // A small and a large size, which window managers scale from; the installed icon theme has
+    // the rest.
+    App.SetIcon({":/icons/org.risistor.Calculator-16.png", ":/icons/org.risistor.Calculator-48.png"});
     App.CreateForm(Form1);
     return App.Run();
 }

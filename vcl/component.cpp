@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-TComponent::TComponent(TComponent *AOwner) : FOwner(AOwner)
+TComponent::TComponent(TComponent *AOwner) : FOwner(AOwner), FLoading(AOwner && AOwner->FLoading)
 {
     if (FOwner)
         FOwner->FComponents.push_back(this);
@@ -42,4 +42,14 @@ void TComponent::DestroyComponents()
         last->FOwner = nullptr;
         delete last;
     }
+}
+
+void TComponent::Loaded()
+{
+    // Owned components first, so that what they change on loading reaches an owner that is
+    // still loading and waits (a form fits its scroll range once, after them all).
+    for (TComponent *component : FComponents)
+        if (component->FLoading)
+            component->Loaded();
+    FLoading = false;
 }

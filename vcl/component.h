@@ -25,6 +25,14 @@ public:
     TComponent *Components(int index) const { return FComponents.at(index); }
     TComponent *FindComponent(std::string_view name) const;
 
+    // While a stored layout is read, its components are loading: work that each property would
+    // redo (sizing to a text, fitting scroll ranges) waits until Loaded, which does it once.
+    // A component made by a loading owner loads with it.
+    bool Loading() const { return FLoading; }
+    void BeginLoading() { FLoading = true; }
+    // Ends loading for those this component owns, oldest first, then for itself.
+    virtual void Loaded();
+
 protected:
     void DestroyComponents();
 
@@ -32,4 +40,5 @@ private:
     TComponent *FOwner;
     std::vector<TComponent *> FComponents;
     std::string FName;
+    bool FLoading = false;
 };

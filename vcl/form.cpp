@@ -130,11 +130,14 @@ void TForm::ControlBoundsChanged(TControl *)
 
 void TForm::ReadLayout(std::string_view layout)
 {
+    BeginLoading();
     TLayoutReader(layout).ReadRoot(*this);
     // Made for another line height: fit every position, size and font to this machine's.
     const int lineHeight = QFontMetrics(FontToQFont(*Font())).height();
     if (FTextHeight > 0 && lineHeight != FTextHeight)
         ScaleBy(lineHeight, FTextHeight);
+    // Labels size themselves to their texts once, in their final fonts.
+    Loaded();
     UpdateScrollRange();
 }
 
@@ -172,6 +175,8 @@ void TForm::ApplyOuterGeometry()
 
 void TForm::UpdateScrollRange()
 {
+    if (Loading())
+        return;
     int right = 0;
     int bottom = 0;
     for (int i = 0; i < ControlCount(); ++i) {

@@ -4,6 +4,7 @@
 #include "vcl/private/qtbridge.h"
 
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QPainter>
 
 TLabel::TLabel(TComponent *AOwner) : TGraphicControl(AOwner)
@@ -20,9 +21,11 @@ const TClass &TLabel::StaticClass()
 void TLabel::Paint(QPainter &painter)
 {
     painter.fillRect(0, 0, Width(), Height(), ColorToQColor(Color()));
-    painter.setFont(FontToQFont(*Font()));
+    const QFont font = FontToQFont(*Font());
+    painter.setFont(font);
     painter.setPen(ColorToQColor(Font()->Color()));
-    painter.drawText(QRect(0, 0, Width(), Height()), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, DisplayText());
+    // One line from the top-left corner: drawn at its baseline, without laying out a text block.
+    painter.drawText(QPointF(0, QFontMetricsF(font).ascent()), DisplayText());
 }
 
 void TLabel::CaptionChanged()
@@ -47,9 +50,21 @@ QString TLabel::DisplayText() const
     return ToQString(Caption());
 }
 
+void TLabel::Loaded()
+{
+    TGraphicControl::Loaded();
+    AdjustSize();
+}
+
 void TLabel::AdjustSize()
 {
-    const QFontMetrics metrics(FontToQFont(*Font()));
-    const QString text = DisplayText();
-    SetBounds(Left(), Top(), metrics.horizontalAdvance(text.isEmpty() ? QStringLiteral(" ") : text), metrics.height());
+    if (Loading())
+        return;
+    TMeasured request{Font()->Name(), Font()->Height(), Font()->Charset(), DisplayText()};
+    if (FMeasuredOnce && request == FMeasured)
+        return;
+    const QSize extent = TextExtent(*Font(), request.text.isEmpty() ? QStringLiteral(" ") : request.text);
+    SetBounds(Left(), Top(), extent.width(), extent.height());
+    FMeasured = std::move(request);
+    FMeasuredOnce = true;
 }

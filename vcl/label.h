@@ -2,7 +2,9 @@
 
 #include "vcl/graphiccontrol.h"
 
-class QString;
+#include <QString>
+
+#include <string>
 
 // A line of text on its own background: it fills its box with its Color, draws its Caption in
 // its Font, and sizes itself to the text, keeping its left edge (an empty text measures as one
@@ -15,6 +17,8 @@ public:
     static const TClass &StaticClass();
     const TClass &ClassType() const override { return StaticClass(); }
 
+    void Loaded() override;
+
 protected:
     TAccessibleRole DefaultAccessibleRole() const override { return arStaticText; }
     std::string DefaultAccessibleName() const override;
@@ -24,4 +28,17 @@ protected:
     // The text as drawn; descendants with a text of another kind override it.
     virtual QString DisplayText() const;
     void AdjustSize();
+
+private:
+    // What the size was last measured for: a change of colour alone needs no new measure.
+    struct TMeasured
+    {
+        std::string font;
+        int height = 0;
+        int charset = 0;
+        QString text;
+        bool operator==(const TMeasured &) const = default;
+    };
+    TMeasured FMeasured;
+    bool FMeasuredOnce = false;
 };

@@ -147,6 +147,9 @@ void TLayoutReader::ReadRoot(TComponent &root)
     root.SetName(std::string(header->name));
 
     CheckNesting();
+    // A root already loading (a form reading its own layout) ends its loading itself.
+    const bool ownLoading = !root.Loading();
+    root.BeginLoading();
     std::vector<TObject *> open{&root};
     std::set<std::string, std::less<>> names;
     for (std::size_t i = 1; i < FLines.size(); ++i) {
@@ -170,6 +173,8 @@ void TLayoutReader::ReadRoot(TComponent &root)
     for (const TFieldInfo *field : root.ClassType().AllFields())
         if (!names.contains(field->name))
             throw ELayoutError(FLines.back().number, "no object " + field->name + " for the field of " + root.ClassType().ClassName());
+    if (ownLoading)
+        root.Loaded();
 }
 
 void TLayoutReader::CheckNesting() const

@@ -120,17 +120,18 @@ QFont ResolveFont(const TFont &font)
         if (!covered && !candidates.isEmpty())
             families += candidates.first();
     }
+    // The first of the faces the machine has answers, at every size; asked for by its own name,
+    // it spares the toolkit a search through the missing ones. With none of them, fontconfig
+    // picks a face for the names.
     QFont qfont;
-    qfont.setFamilies(families);
-    qfont.setPixelSize(font.Height() > 0 ? font.Height() : 1);
-    // Which of the faces answers is the same at every size: found once, it is asked for by its
-    // own name after that, which spares the toolkit the search through the missing ones.
-    static std::map<std::pair<QStringList, QFontDatabase::WritingSystem>, QString> answering;
-    const auto known = answering.find({families, system});
-    if (known != answering.end())
-        qfont.setFamilies({known->second});
+    const auto present = std::find_if(families.begin(), families.end(), [system](const QString &family) {
+        return QFontDatabase::hasFamily(family) && (system == QFontDatabase::Any || QFontDatabase::writingSystems(family).contains(system));
+    });
+    if (present != families.end())
+        qfont.setFamily(*present);
     else
-        answering.emplace(std::pair{families, system}, QFontInfo(qfont).family());
+        qfont.setFamilies(families);
+    qfont.setPixelSize(font.Height() > 0 ? font.Height() : 1);
     if (name == MsSansSerif().face) {
         const int stretch = StretchFor(qfont, MsSansSerif());
         if (stretch != 100)
@@ -144,11 +145,14 @@ QFont ResolveFont(const TFont &font)
 // what the fonts hold goes.
 using TFontKey = std::tuple<std::string, int, TFontCharset>;
 std::map<TFontKey, QFont> *resolvedFonts = nullptr;
+std::map<std::pair<TFontKey, QString>, QSize> *measuredTexts = nullptr;
 
 void ForgetResolvedFonts()
 {
     delete resolvedFonts;
     resolvedFonts = nullptr;
+    delete measuredTexts;
+    measuredTexts = nullptr;
 }
 
 } // namespace
@@ -163,6 +167,18 @@ QFont FontToQFont(const TFont &font)
     if (auto known = resolvedFonts->find(key); known != resolvedFonts->end())
         return known->second;
     return resolvedFonts->emplace(std::move(key), ResolveFont(font)).first->second;
+}
+
+QSize TextExtent(const TFont &font, const QString &text)
+{
+    const QFont qfont = FontToQFont(font);  // makes sure the caches exist
+    if (!measuredTexts)
+        measuredTexts = new std::map<std::pair<TFontKey, QString>, QSize>;
+    auto key = std::pair{TFontKey{font.Name(), font.Height(), font.Charset()}, text};
+    if (auto known = measuredTexts->find(key); known != measuredTexts->end())
+        return known->second;
+    const QFontMetrics metrics(qfont);
+    return measuredTexts->emplace(std::move(key), QSize(metrics.horizontalAdvance(text), metrics.height())).first->second;
 }
 
 TPoint PixelAt(const QPointF &position, qreal ratio)

@@ -11,6 +11,7 @@
 #include <QPoint>
 #include <QPointF>
 #include <QRect>
+#include <QSize>
 #include <QString>
 
 #include <optional>
@@ -18,6 +19,8 @@
 
 QColor ColorToQColor(TColor color);
 QFont FontToQFont(const TFont &font);
+// The advance and line height of a text in a font; measured once for each font and text.
+QSize TextExtent(const TFont &font, const QString &text);
 
 inline QRect ToQRect(const TRect &r) { return QRect(r.Left, r.Top, r.Width(), r.Height()); }
 inline TPoint ToTPoint(const QPoint &p) { return {p.x(), p.y()}; }
