@@ -1,14 +1,20 @@
 #!/usr/bin/env bash
-# Sets up, builds and measures start-up to the first painted frame and peak resident memory of
-# the calculator against a minimal Qt Widgets window, under Xvfb, alternating the two.
+# Sets up, builds and measures the calculator against a minimal Qt Widgets window: instructions
+# from exec until idle, counted by callgrind (deterministic), then start-up to the first painted
+# frame and peak resident memory, alternating the two, under an Xvfb and a session bus of their
+# own (a desktop has one; without it each program would start a bus of its own).
 #
 #   bash bench/run.sh [RUNS]      (20 runs each unless told)
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 runs=${1:-20}
-"$root/scripts/install.sh" xvfb xauth libx11-dev
+"$root/scripts/install.sh" xvfb xauth xdotool libx11-dev valgrind dbus
 "$root/scripts/setup.sh" "$root/build"
+
+calculator=$(bash "$root/bench/instructions.sh" "$root/build/calculator/risistor")
+floor=$(bash "$root/bench/instructions.sh" "$root/build/bench/floor")
+awk -v c="$calculator" -v f="$floor" 'BEGIN { printf "instructions to idle:    program %.1f M, floor %.1f M, ratio %.3f\n", c / 1e6, f / 1e6, c / f }'
 
 source "$root/scripts/xvfb.sh"
 start_xvfb -screen 0 1280x1024x24 -noreset
@@ -16,6 +22,6 @@ trap stop_xvfb EXIT
 
 # Both windows open at 292,204. The calculator's known pixel is on the resistor's body
 # (client 218,48), the floor's on its background (client 300,300).
-"$root/build/bench/startup" "$runs" \
+dbus-run-session -- "$root/build/bench/startup" "$runs" \
     "$root/build/calculator/risistor" 510 252 E0C947 \
-    "$root/build/bench/floor" 592 504 EFEFEF
+    "$root/build/bench/floor" 592 504 EFEFEF 2> >(grep -v -e XDG_RUNTIME_DIR -e 'fd limit' >&2)

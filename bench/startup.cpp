@@ -91,11 +91,19 @@ bool Measure(Display *display, Target &target)
     return true;
 }
 
-double Median(std::vector<double> values)
+// The value below which the given share of the values lie (0.5: the median).
+double Quantile(std::vector<double> values, double share)
 {
     std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+    const double place = share * double(values.size() - 1);
+    const std::size_t below = std::size_t(place);
+    const std::size_t above = std::min(below + 1, values.size() - 1);
+    return values[below] + (place - double(below)) * (values[above] - values[below]);
+}
+
+double Median(const std::vector<double> &values)
+{
+    return Quantile(values, 0.5);
 }
 
 } // namespace
@@ -129,5 +137,7 @@ int main(int argc, char *argv[])
                 startProgram / startFloor);
     std::printf("peak resident, median:   program %.0f KiB, floor %.0f KiB, ratio %.3f\n", peakProgram, peakFloor,
                 peakProgram / peakFloor);
+    std::printf("start-up, middle half:   program %.1f to %.1f ms, floor %.1f to %.1f ms\n", Quantile(targets[0].millis, 0.25),
+                Quantile(targets[0].millis, 0.75), Quantile(targets[1].millis, 0.25), Quantile(targets[1].millis, 0.75));
     return 0;
 }
