@@ -14,7 +14,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # The sans face the fallback-font test sees once the stand-in is hidden.
 "$root/scripts/install.sh" fonts-dejavu-core
 # What the packaging test validates and builds the Debian package with.
-"$root/scripts/install.sh" desktop-file-utils appstream dpkg-dev file
+"$root/scripts/install.sh" desktop-file-utils appstream dpkg-dev file lintian man-db groff-base
 
 "$root/scripts/setup.sh" "$root/build"
 ctest --test-dir "$root/build" --output-on-failure -j"$(nproc)"

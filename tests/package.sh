@@ -14,18 +14,21 @@ failed=0
 fail() { echo "FAIL: $*"; failed=$((failed + 1)); }
 ok() { passed=$((passed + 1)); }
 
-for tool in desktop-file-validate appstreamcli dpkg-deb dpkg-shlibdeps cpack apt-get; do
-    command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (Debian's desktop-file-utils, appstream and dpkg-dev provide these)"; exit 1; }
+for tool in desktop-file-validate appstreamcli dpkg-deb dpkg-shlibdeps cpack apt-get lintian man file; do
+    command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (Debian's desktop-file-utils, appstream, dpkg-dev, lintian, man-db and file provide these)"; exit 1; }
 done
 
 id=org.risistor.Calculator
 prefix="$work/prefix"
-cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 || fail "cmake --install: $(cat "$work/install.log")"
+cmake --install "$build" --prefix "$prefix" --strip >"$work/install.log" 2>&1 || fail "cmake --install: $(cat "$work/install.log")"
 expected=(
     bin/risistor
     share/applications/$id.desktop
     share/metainfo/$id.metainfo.xml
     share/icons/hicolor/scalable/apps/$id.svg
+    share/man/man1/risistor.1.gz
+    share/doc/risistor/copyright
+    share/doc/risistor/changelog.gz
 )
 for size in 16 24 32 48 64 128 256; do expected+=("share/icons/hicolor/${size}x$size/apps/$id.png"); done
 for file in "${expected[@]}"; do
@@ -39,6 +42,11 @@ done
 grep -qx 'Name=Risistor calculator' "$prefix/share/applications/$id.desktop" && ok || fail "desktop entry lacks Name=Risistor calculator"
 if output=$(desktop-file-validate "$prefix/share/applications/$id.desktop" 2>&1) && [ -z "$output" ]; then ok; else fail "desktop-file-validate: $output"; fi
 if output=$(appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" 2>&1); then ok; else fail "appstreamcli validate: $output"; fi
+# The manual page formats without a single warning from groff.
+if output=$(man --warnings -l "$prefix/share/man/man1/risistor.1.gz" 2>&1 >/dev/null) && [ -z "$output" ]; then ok; else fail "man --warnings: $output"; fi
+grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' "$prefix/share/doc/risistor/copyright" && ok ||
+    fail "the copyright file is not in Debian's machine-readable format"
+file "$prefix/bin/risistor" | grep -q ', stripped' && ok || fail "the installed program is not stripped: $(file "$prefix/bin/risistor")"
 
 (cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/package") >"$work/cpack.log" 2>&1 || fail "cpack: $(tail -20 "$work/cpack.log")"
 deb=$(ls "$work"/package/*.deb 2>/dev/null | head -n 1)
@@ -54,6 +62,17 @@ else
         grep -q "\b$package\b" <<<"$depends" && ok || fail "package does not depend on $package: $depends"
     done
     if output=$(apt-get install --simulate -q "$deb" 2>&1); then ok; else fail "the package would not install: $output"; fi
+    size=$(dpkg-deb -f "$deb" Installed-Size)
+    [ "$size" -lt 1024 ] && ok || fail "the package installs $size KiB, not less than 1 MiB"
+    dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/bin/risistor >"$work/risistor"
+    file "$work/risistor" | grep -q ', stripped' && ok || fail "the packaged program is not stripped"
+    # Lintian, pedantic: no error and no warning. Tags that the missing licence forces would be
+    # listed here, each with its reason; none is needed now.
+    excepted=()  # excepted+=(TAG)  # the reason, in one line
+    suppress=()
+    ((${#excepted[@]})) && suppress=(--suppress-tags "$(IFS=,; echo "${excepted[*]}")")
+    tags=$(lintian --pedantic "${suppress[@]}" "$deb" 2>&1 | grep -E '^[EW]: ')
+    [ -z "$tags" ] && ok || fail "lintian: $tags"
 fi
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]
