@@ -9,24 +9,7 @@ set -uo pipefail
 
 program=$(realpath "$1")
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-work=$(mktemp -d)
-passed=0
-failed=0
-fail() { echo "FAIL: $*"; failed=$((failed + 1)); }
-check() {  # check WHAT EXPECTED ACTUAL
-    if [ "$2" == "$3" ]; then passed=$((passed + 1)); else fail "$1: expected '$2', saw '$3'"; fi
-}
-
-xvfb_pid=
-app_pid=
-cleanup() {
-    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-    stop_xvfb
-    wait 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-source "$here/../scripts/xvfb.sh"
+source "$here/x-session.sh"
 
 # launch ARG...: starts the program and waits for its window, whose id it leaves in $window.
 launch() {
@@ -94,20 +77,13 @@ if [ -z "$window" ]; then
     fail "the window did not open: $(cat "$work/program.log")"
 else
     stop_xvfb
-    for _ in $(seq 200); do
-        kill -0 "$app_pid" 2>/dev/null || break
-        sleep 0.05
-    done
-    if kill -0 "$app_pid" 2>/dev/null; then
+    if ! ended_within 10; then
         fail "the program went on after its X server died"
     else
-        wait "$app_pid"
-        check "exit status after the X server died" "1" "$?"
-        app_pid=
+        check "exit status after the X server died" "1" "$app_status"
         output=$(grep -v XDG_RUNTIME_DIR "$work/program.log")
         check "lines said after the X server died" "1" "$(printf '%s' "$output" | grep -c '')"
         check "nothing reported" "" "$(grep -E 'Sanitizer|runtime error|leak' "$work/program.log")"
     fi
 fi
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+finish

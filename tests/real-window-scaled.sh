@@ -8,22 +8,7 @@
 set -uo pipefail
 
 program=$(realpath "$1")
-work=$(mktemp -d)
-passed=0
-failed=0
-check() {  # check WHAT EXPECTED ACTUAL
-    if [ "$2" == "$3" ]; then passed=$((passed + 1)); else echo "FAIL: $1: expected '$2', saw '$3'"; failed=$((failed + 1)); fi
-}
-
-source "$(dirname "${BASH_SOURCE[0]}")/../scripts/xvfb.sh"
-app_pid=
-cleanup() {
-    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-    stop_xvfb
-    wait 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/x-session.sh"
 start_xvfb -screen 0 2560x1800x24 || exit 1
 
 LC_ALL=C.UTF-8 QT_SCALE_FACTOR=2 "$program" >"$work/program.log" 2>&1 &
@@ -78,5 +63,4 @@ for device_row in $((2 * 225)) $((2 * 255 + 1)); do
     sleep 0.2
     check "empty tolerance row, device row $device_row" "$previous" "$(band_colour 5)"
 done
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+finish

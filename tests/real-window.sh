@@ -8,22 +8,6 @@ set -uo pipefail
 
 program=$(realpath "$1")
 close_window=$(realpath "$2")
-work=$(mktemp -d)
-passed=0
-failed=0
-
-fail() {
-    echo "FAIL: $*"
-    failed=$((failed + 1))
-}
-check() {  # check WHAT EXPECTED ACTUAL
-    if [ "$2" == "$3" ]; then
-        passed=$((passed + 1))
-    else
-        fail "$1: expected '$2', saw '$3'"
-    fi
-}
-
 for tool in Xvfb xdotool import convert tesseract; do
     if ! command -v "$tool" >/dev/null; then
         echo "FAIL: $tool is missing (Debian's xvfb, xdotool, imagemagick and tesseract-ocr provide these)"
@@ -31,18 +15,7 @@ for tool in Xvfb xdotool import convert tesseract; do
     fi
 done
 
-source "$(dirname "${BASH_SOURCE[0]}")/../scripts/xvfb.sh"
-
-xvfb_pid=
-app_pid=
-cleanup() {
-    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-    stop_xvfb
-    wait 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
+source "$(dirname "${BASH_SOURCE[0]}")/x-session.sh"
 start_xvfb -screen 0 1280x1024x24 -noreset || exit 1
 
 # The user's locale decides the decimal separator; this run reads the plain one.
@@ -149,18 +122,11 @@ expect "controls stay" "$before" line_of pixels $controls
 # sanitizer build reports leaks and errors here).
 kill -0 "$app_pid" 2>/dev/null || fail "the program is gone: $(cat "$work/program.log")"
 "$close_window" "$window"
-for _ in $(seq 200); do
-    kill -0 "$app_pid" 2>/dev/null || break
-    sleep 0.05
-done
-if kill -0 "$app_pid" 2>/dev/null; then
+if ! ended_within 10; then
     fail "the program did not end when its window was closed"
 else
-    wait "$app_pid"
-    check "exit status after closing" "0" "$?"
-    app_pid=
+    check "exit status after closing" "0" "$app_status"
     reports=$(grep -E 'Sanitizer|runtime error' "$work/program.log")
     check "nothing reported at exit" "" "$reports"
 fi
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+finish

@@ -8,29 +8,18 @@ set -uo pipefail
 
 program=$(realpath "$1")
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-work=$(mktemp -d)
 for tool in openbox xprop xwininfo xdotool; do
     command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (Debian's openbox, x11-utils and xdotool provide these)"; exit 1; }
 done
 
-source "$here/../scripts/xvfb.sh"
-wm_pid=
-app_pid=
-cleanup() {
-    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-    [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null
-    stop_xvfb
-    wait 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
+source "$here/x-session.sh"
 start_xvfb -screen 0 1280x1024x24 || exit 1
 
 # Openbox's own configuration, but new windows are not given the focus.
 sed 's|<focusNew>yes</focusNew>|<focusNew>no</focusNew>|' /etc/xdg/openbox/rc.xml >"$work/rc.xml"
 grep -q '<focusNew>no</focusNew>' "$work/rc.xml" || { echo "FAIL: cannot configure openbox"; exit 1; }
 openbox --config-file "$work/rc.xml" >"$work/openbox.log" 2>&1 &
-wm_pid=$!
+helper_pid=$!
 for _ in $(seq 100); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
     sleep 0.05
@@ -62,11 +51,5 @@ for _ in $(seq 50); do
     sleep 0.1
 done
 active=$(xprop -root _NET_ACTIVE_WINDOW | sed -n 's/.*# //p')
-if [ "$seen" == "292,204 532x611" ]; then
-    echo "ok: frame at $seen (active window: $active)"
-    echo "1 passed, 0 failed"
-else
-    echo "FAIL: frame at '$seen', not '292,204 532x611' (active window: $active)"
-    echo "0 passed, 1 failed"
-    exit 1
-fi
+check "frame with no window focused (active: '$active')" "292,204 532x611" "$seen"
+finish
