@@ -8,7 +8,6 @@
 
 #include "calculator/describe.h"
 #include "calculator/form1.h"
-#include "vcl/clipboard.h"
 
 #include <QAccessible>
 #include <QClipboard>

@@ -7,8 +7,3 @@ void SetClipboardText(const std::string &text)
 {
     QGuiApplication::clipboard()->setText(QString::fromStdString(text));
 }
-
-std::string ClipboardText()
-{
-    return QGuiApplication::clipboard()->text().toStdString();
-}

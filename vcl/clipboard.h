@@ -2,6 +2,5 @@
 
 #include <string>
 
-// The system clipboard's text.
+// Puts a text on the system clipboard.
 void SetClipboardText(const std::string &text);
-std::string ClipboardText();

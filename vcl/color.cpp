@@ -21,16 +21,6 @@ constexpr std::array<TIdentMapEntry<TColor>, 12> colorIdents{{
 
 } // namespace
 
-std::optional<std::string_view> ColorToIdent(TColor c)
-{
-    return ValueToIdent<TColor>(colorIdents, c);
-}
-
-std::optional<TColor> IdentToColor(std::string_view ident)
-{
-    return IdentToValue<TColor>(colorIdents, ident);
-}
-
 TColor TPropertyType<TColor>::FromValue(const TValue &v)
 {
     // Plain colours only: a number may not pose as one of the platform's own.

@@ -3,8 +3,6 @@
 #include "vcl/published.h"
 
 #include <cstdint>
-#include <optional>
-#include <string_view>
 
 // A colour as the components take it: red in the low byte, green in the next, blue in the third.
 // A value with the top bit set names one of the platform's own colours instead.
@@ -30,10 +28,6 @@ constexpr TColor RGBColor(int red, int green, int blue)
 }
 
 constexpr bool IsSystemColor(TColor c) { return c < 0; }
-
-// The colour's name when it has one ("clRed"), and the colour for a name.
-std::optional<std::string_view> ColorToIdent(TColor c);
-std::optional<TColor> IdentToColor(std::string_view ident);
 
 // A colour property takes a name or a number.
 template <>

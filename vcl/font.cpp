@@ -41,11 +41,6 @@ void TFont::Assign(const TPersistent &Source)
     AssignSettings(Source, &TFont::FName, &TFont::FHeight, &TFont::FCharset);
 }
 
-bool TFont::operator==(const TFont &other) const
-{
-    return FName == other.FName && FHeight == other.FHeight && Color() == other.Color() && FCharset == other.FCharset;
-}
-
 void TFont::SetName(const std::string &value)
 {
     SetSetting(FName, value);

@@ -38,8 +38,6 @@ public:
     TFontCharset Charset() const { return FCharset; }
     void SetCharset(TFontCharset value);
 
-    bool operator==(const TFont &other) const;
-
 private:
     std::string FName = "MS Sans Serif";
     int FHeight = 11;

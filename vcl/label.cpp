@@ -61,10 +61,9 @@ void TLabel::AdjustSize()
     if (Loading())
         return;
     TMeasured request{Font()->Name(), Font()->Height(), Font()->Charset(), DisplayText()};
-    if (FMeasuredOnce && request == FMeasured)
+    if (request == FMeasured)
         return;
     const QSize extent = TextExtent(*Font(), request.text.isEmpty() ? QStringLiteral(" ") : request.text);
     SetBounds(Left(), Top(), extent.width(), extent.height());
     FMeasured = std::move(request);
-    FMeasuredOnce = true;
 }

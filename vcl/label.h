@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <string>
 
 // A line of text on its own background: it fills its box with its Color, draws its Caption in
@@ -39,6 +40,5 @@ private:
         QString text;
         bool operator==(const TMeasured &) const = default;
     };
-    TMeasured FMeasured;
-    bool FMeasuredOnce = false;
+    std::optional<TMeasured> FMeasured;
 };
