@@ -7,7 +7,10 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFileInfo>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 #include <QMessageBox>
 #include <QString>
 
@@ -84,8 +87,14 @@ void TApplication::SetDesktopFileName(const std::string &id)
 void TApplication::SetIcon(std::initializer_list<std::string> files)
 {
     QIcon icon;
-    for (const std::string &file : files)
-        icon.addFile(QString::fromStdString(file));  // each read only when the window shows it
+    for (const std::string &file : files) {
+        // Read as the format its name gives: guessing would load and ask every image plugin.
+        const QString name = QString::fromStdString(file);
+        QImageReader reader(name, QFileInfo(name).suffix().toLatin1());
+        reader.setAutoDetectImageFormat(false);
+        if (const QImage image = reader.read(); !image.isNull())
+            icon.addPixmap(QPixmap::fromImage(image));
+    }
     QApplication::setWindowIcon(icon);
 }
 

@@ -76,6 +76,19 @@ int StretchFor(const QFont &font, const TStandIn &standIn)
     return stretch;
 }
 
+// Whether the machine has a face, by its own name or by an alias fontconfig knows. Resolving an
+// alias costs fontconfig a pass through all its rules, so only a name the database lacks is
+// resolved, and each name is asked once a session.
+std::map<QString, bool> familiesPresent;
+
+bool HasFamily(const QString &family)
+{
+    if (auto known = familiesPresent.find(family); known != familiesPresent.end())
+        return known->second;
+    const bool present = QFontDatabase::families().contains(family, Qt::CaseInsensitive) || QFontDatabase::hasFamily(family);
+    return familiesPresent.emplace(family, present).first->second;
+}
+
 QFontDatabase::WritingSystem WritingSystemOf(TFontCharset charset)
 {
     switch (charset) {
@@ -125,7 +138,7 @@ QFont ResolveFont(const TFont &font)
     // picks a face for the names.
     QFont qfont;
     const auto present = std::find_if(families.begin(), families.end(), [system](const QString &family) {
-        return QFontDatabase::hasFamily(family) && (system == QFontDatabase::Any || QFontDatabase::writingSystems(family).contains(system));
+        return HasFamily(family) && (system == QFontDatabase::Any || QFontDatabase::writingSystems(family).contains(system));
     });
     if (present != families.end())
         qfont.setFamily(*present);
@@ -153,6 +166,7 @@ void ForgetResolvedFonts()
     resolvedFonts = nullptr;
     delete measuredTexts;
     measuredTexts = nullptr;
+    familiesPresent.clear();
 }
 
 } // namespace
