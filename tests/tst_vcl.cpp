@@ -167,6 +167,7 @@ private slots:
     void destroyedChildIsNoLongerCaptured();
 
     void layoutBuildsTheForm();
+    void loadedButtonDrawsInTheFontItWasLoadedWith();
     void brokenLayoutsNameTheLine_data();
     void brokenLayoutsNameTheLine();
 
@@ -529,6 +530,20 @@ void TestVcl::layoutBuildsTheForm()
     form.Button1->Click();
     QCOMPARE(form.ups, 1);
     QCOMPARE(form.clicks, 1);
+}
+
+// A button gives Qt its font only when loading ends: it must still draw as one made by hand.
+void TestVcl::loadedButtonDrawsInTheFontItWasLoadedWith()
+{
+    TSmallForm form(nullptr);
+    form.Load(smallLayout);
+    TPanel host(nullptr);
+    host.Font()->SetHeight(15);
+    auto *made = new TButton(&host);
+    made->SetParent(&host);
+    made->SetCaption(form.Button1->Caption());
+    made->SetBounds(0, 0, form.Button1->Width(), form.Button1->Height());
+    QCOMPARE(Render(*form.Button1), Render(*made));
 }
 
 void TestVcl::brokenLayoutsNameTheLine_data()

@@ -2,6 +2,7 @@
 
 #include "vcl/formatsettings.h"
 #include "vcl/guarded.h"
+#include "vcl/private/fontconfiguration.h"
 #include "vcl/published.h"
 #include "vcl/toolkit.h"
 
@@ -75,6 +76,7 @@ int TApplication::Run()
 {
     if (!FMainForm)
         return 0;
+    AwaitFontConfiguration();  // before the toolkit's own first use of a font, in showing
     FMainForm->Show();
     return QApplication::exec();
 }

@@ -53,6 +53,20 @@ void TButton::CaptionChanged()
 
 void TButton::FontChanged()
 {
-    Handle()->setFont(FontToQFont(*Font()));
+    // Fonts set while loading are given to Qt once, in the end: resolving each would wait for
+    // the font configuration before the layout is even read.
+    if (!Loading())
+        ApplyFont();
     TWinControl::FontChanged();
+}
+
+void TButton::Loaded()
+{
+    TWinControl::Loaded();
+    ApplyFont();
+}
+
+void TButton::ApplyFont()
+{
+    Handle()->setFont(FontToQFont(*Font()));
 }

@@ -20,4 +20,8 @@ public:
 protected:
     void CaptionChanged() override;
     void FontChanged() override;
+    void Loaded() override;
+
+private:
+    void ApplyFont();
 };

@@ -1,5 +1,7 @@
 #include "vcl/private/qtbridge.h"
 
+#include "vcl/private/fontconfiguration.h"
+
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -174,6 +176,7 @@ void ForgetResolvedFonts()
 QFont FontToQFont(const TFont &font)
 {
     if (!resolvedFonts) {
+        AwaitFontConfiguration();
         resolvedFonts = new std::map<TFontKey, QFont>;
         qAddPostRoutine(ForgetResolvedFonts);
     }

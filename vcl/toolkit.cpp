@@ -1,5 +1,7 @@
 #include "vcl/toolkit.h"
 
+#include "vcl/private/fontconfiguration.h"
+
 #include <QApplication>
 #include <QByteArray>
 #include <QList>
@@ -153,6 +155,7 @@ std::unique_ptr<QApplication> StartToolkit(const std::string &name, const char *
     qtArgv[0] = qtArgv0.data();
     HoldStderr();
     previousHandler = qInstallMessageHandler(HoldMessage);
+    StartReadingFontConfiguration();
     auto application = std::make_unique<QApplication>(qtArgc, qtArgv);
     ReleaseStderr(true);
     PassOnHeldMessages();
