@@ -48,6 +48,27 @@ if [ -n "$window" ]; then
     wm_class=$(xprop -id "$window" WM_CLASS | sed -n 's/.*= "[^"]*", "\([^"]*\)"/\1/p')
     check "window class is the entry's StartupWMClass" "$(sed -n 's/^StartupWMClass=//p' "$here/../data/org.risistor.Calculator.desktop")" "$wm_class"
     check "the program's icon, small and large" "2" "$(xprop -id "$window" _NET_WM_ICON | grep -c -E 'Icon \((16 x 16|48 x 48)\)')"
+    # The large one is the installed image: alpha exact, colour within the one step that
+    # premultiplying alpha can round away.
+    convert "$here/../data/icons/org.risistor.Calculator-48.png" -depth 8 "rgba:$work/icon.rgba"
+    xprop -id "$window" -notype -f _NET_WM_ICON 32c '=$0+\n' _NET_WM_ICON >"$work/icon.txt"
+    check "the large icon's pixels" "same" "$(python3 - "$work/icon.txt" "$work/icon.rgba" <<'PY'
+import sys
+values = [int(v) for v in open(sys.argv[1]).read().split("=", 1)[1].split(",")]
+expected = open(sys.argv[2], "rb").read()
+blocks, i = {}, 0
+while i + 2 <= len(values):
+    w, h = values[i], values[i + 1]
+    blocks[(w, h)] = values[i + 2 : i + 2 + w * h]
+    i += 2 + w * h
+shown = blocks.get((48, 48), [])
+def close(k, argb):
+    r, g, b, a = expected[4 * k : 4 * k + 4]
+    channels = (argb >> 16 & 255, argb >> 8 & 255, argb & 255)
+    return argb >> 24 == a and (a == 0 or all(abs(x - y) <= 1 for x, y in zip((r, g, b), channels)))
+print("same" if len(shown) * 4 == len(expected) and all(close(k, v) for k, v in enumerate(shown)) else "different")
+PY
+)"
 else
     fail "the window did not open: $(cat "$work/program.log")"
 fi

@@ -8,9 +8,8 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QFileInfo>
 #include <QIcon>
-#include <QImageReader>
+#include <QImage>
 #include <QPixmap>
 #include <QMessageBox>
 #include <QString>
@@ -86,17 +85,12 @@ void TApplication::SetDesktopFileName(const std::string &id)
     QGuiApplication::setDesktopFileName(QString::fromStdString(id));
 }
 
-void TApplication::SetIcon(std::initializer_list<std::string> files)
+void TApplication::SetIcon(std::span<const TIconImage> images)
 {
     QIcon icon;
-    for (const std::string &file : files) {
-        // Read as the format its name gives: guessing would load and ask every image plugin.
-        const QString name = QString::fromStdString(file);
-        QImageReader reader(name, QFileInfo(name).suffix().toLatin1());
-        reader.setAutoDetectImageFormat(false);
-        if (const QImage image = reader.read(); !image.isNull())
-            icon.addPixmap(QPixmap::fromImage(image));
-    }
+    for (const TIconImage &image : images)
+        icon.addPixmap(QPixmap::fromImage(QImage(reinterpret_cast<const uchar *>(image.Pixels), image.Width, image.Height,
+                                                 image.Width * 4, QImage::Format_ARGB32)));
     QApplication::setWindowIcon(icon);
 }
 

@@ -2,10 +2,11 @@
 
 #include "vcl/component.h"
 #include "vcl/form.h"
+#include "vcl/iconimage.h"
 
 #include <exception>
-#include <initializer_list>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -39,8 +40,8 @@ public:
     // Names the desktop entry the program is installed with (its id, "org.example.App"), so
     // that the desktop matches the program's windows to it.
     void SetDesktopFileName(const std::string &id);
-    // The icon of every window, from image files (of several sizes) or resources.
-    void SetIcon(std::initializer_list<std::string> files);
+    // The icon of every window, in the sizes given; the pixels are used as they are, not copied.
+    void SetIcon(std::span<const TIconImage> images);
 
     TForm *MainForm() const { return FMainForm; }
     const std::string &Title() const { return FTitle; }

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <cstdint>
+
+// One size of an icon, as pixels: Width x Height values 0xAARRGGBB, row by row, not
+// premultiplied. Built into a program by cmake/embed-pixels.cpp.
+struct TIconImage
+{
+    int Width;
+    int Height;
+    const std::uint32_t *Pixels;
+};
