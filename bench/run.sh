@@ -4,11 +4,11 @@
 # frame and peak resident memory, alternating the two, under an Xvfb and a session bus of their
 # own (a desktop has one; without it each program would start a bus of its own).
 #
-#   bash bench/run.sh [RUNS]      (20 runs each unless told)
+#   bash bench/run.sh [RUNS]      (40 runs each unless told: the median of fewer moves with the machine)
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-runs=${1:-20}
+runs=${1:-40}
 "$root/scripts/install.sh" xvfb xauth xdotool libx11-dev valgrind dbus
 "$root/scripts/setup.sh" "$root/build"
 
