@@ -48,6 +48,8 @@ TApplication::TApplication(int &argc, char **argv) : TComponent(nullptr)
 
 TApplication::~TApplication()
 {
+    // The toolkit may free the font configuration as it ends: not while it is still being read.
+    AwaitFontConfiguration();
     // The forms go while the toolkit still runs.
     DestroyComponents();
     if (FSettingsWatcher)
