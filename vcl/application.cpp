@@ -10,8 +10,8 @@
 #include <QEvent>
 #include <QIcon>
 #include <QImage>
-#include <QPixmap>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QString>
 
 #include <cstdio>
