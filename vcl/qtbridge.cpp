@@ -78,16 +78,21 @@ int StretchFor(const QFont &font, const TStandIn &standIn)
     return stretch;
 }
 
-// Whether the machine has a face, by its own name or by an alias fontconfig knows. Resolving an
-// alias costs fontconfig a pass through all its rules, so only a name the database lacks is
-// resolved, and each name is asked once a session.
+// Whether the machine has a face installed, asked once for each name a session. A face that only
+// fontconfig's aliases lead to counts as missing: its stand-ins are the faces the layouts were
+// made for, and resolving an alias would cost fontconfig a pass through all its rules.
 std::map<QString, bool> familiesPresent;
 
 bool HasFamily(const QString &family)
 {
     if (auto known = familiesPresent.find(family); known != familiesPresent.end())
         return known->second;
-    const bool present = QFontDatabase::families().contains(family, Qt::CaseInsensitive) || QFontDatabase::hasFamily(family);
+    const QStringList installed = QFontDatabase::families();
+    const bool present = std::any_of(installed.begin(), installed.end(), [&family](const QString &entry) {
+        // A face that several foundries make is listed once for each, as "Family [Foundry]".
+        const qsizetype foundry = entry.indexOf(QLatin1String(" ["));
+        return QStringView(entry).left(foundry < 0 ? entry.size() : foundry).compare(family, Qt::CaseInsensitive) == 0;
+    });
     return familiesPresent.emplace(family, present).first->second;
 }
 
