@@ -5,7 +5,7 @@ set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # What the real-window test drives, reads and closes the program with.
-"$root/scripts/install.sh" xvfb xauth xdotool imagemagick tesseract-ocr libx11-dev
+"$root/scripts/install.sh" xvfb xauth xdotool imagemagick tesseract-ocr libx11-dev python3
 # The window manager the frame test runs under, and the X tools it reads the frame with.
 "$root/scripts/install.sh" openbox x11-utils
 # The accessibility bus, the AT-SPI client the screen-reader test drives it with, and the clipboard
@@ -16,8 +16,9 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # What the packaging test validates and builds the Debian package with.
 "$root/scripts/install.sh" desktop-file-utils appstream dpkg-dev file lintian man-db groff-base
 
+# No test takes a minute; one that hangs is stopped and fails after five.
 "$root/scripts/setup.sh" "$root/build"
-ctest --test-dir "$root/build" --output-on-failure -j"$(nproc)"
+ctest --test-dir "$root/build" --output-on-failure --timeout 300 -j"$(nproc)"
 
 "$root/scripts/setup.sh" "$root/build-asan" -DRISISTOR_SANITIZE=ON
-ctest --test-dir "$root/build-asan" --output-on-failure -j"$(nproc)"
+ctest --test-dir "$root/build-asan" --output-on-failure --timeout 300 -j"$(nproc)"
