@@ -157,6 +157,7 @@ std::unique_ptr<QApplication> StartToolkit(const std::string &name, const char *
     previousHandler = qInstallMessageHandler(HoldMessage);
     StartReadingFontConfiguration();
     auto application = std::make_unique<QApplication>(qtArgc, qtArgv);
+    FillFontDatabaseAlongside();
     ReleaseStderr(true);
     PassOnHeldMessages();
     return application;
