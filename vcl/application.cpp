@@ -2,7 +2,6 @@
 
 #include "vcl/formatsettings.h"
 #include "vcl/guarded.h"
-#include "vcl/private/fontconfiguration.h"
 #include "vcl/published.h"
 #include "vcl/toolkit.h"
 
@@ -48,8 +47,6 @@ TApplication::TApplication(int &argc, char **argv) : TComponent(nullptr)
 
 TApplication::~TApplication()
 {
-    // The toolkit may free the font configuration as it ends: not while it is still being read.
-    AwaitFontConfiguration();
     // The forms go while the toolkit still runs.
     DestroyComponents();
     if (FSettingsWatcher)
@@ -77,7 +74,6 @@ int TApplication::Run()
 {
     if (!FMainForm)
         return 0;
-    AwaitFontConfiguration();  // before the toolkit's own first use of a font, in showing
     FMainForm->Show();
     return QApplication::exec();
 }

@@ -1,6 +1,5 @@
 #include "vcl/private/qtbridge.h"
 
-#include "vcl/private/fontconfiguration.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -181,7 +180,6 @@ void ForgetResolvedFonts()
 QFont FontToQFont(const TFont &font)
 {
     if (!resolvedFonts) {
-        AwaitFontConfiguration();
         resolvedFonts = new std::map<TFontKey, QFont>;
         qAddPostRoutine(ForgetResolvedFonts);
     }

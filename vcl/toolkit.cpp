@@ -1,7 +1,5 @@
 #include "vcl/toolkit.h"
 
-#include "vcl/private/fontconfiguration.h"
-
 #include <QApplication>
 #include <QByteArray>
 #include <QList>
@@ -155,9 +153,7 @@ std::unique_ptr<QApplication> StartToolkit(const std::string &name, const char *
     qtArgv[0] = qtArgv0.data();
     HoldStderr();
     previousHandler = qInstallMessageHandler(HoldMessage);
-    StartReadingFontConfiguration();
     auto application = std::make_unique<QApplication>(qtArgc, qtArgv);
-    FillFontDatabaseAlongside();
     ReleaseStderr(true);
     PassOnHeldMessages();
     return application;

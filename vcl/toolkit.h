@@ -10,6 +10,5 @@ class QApplication;
 // honours its environment. A scale factor that no screen could show is ignored with one line
 // on stderr. When no window system can be reached (no display, one that cannot be opened, an
 // unknown platform) it says so in one line that names the cause and ends the program with
-// status 1, without the toolkit's abort. The machine's font configuration is read meanwhile, and Qt's
-// font database after it, on a thread of its own (vcl/private/fontconfiguration.h).
+// status 1, without the toolkit's abort.
 std::unique_ptr<QApplication> StartToolkit(const std::string &name, const char *argv0);
