@@ -1,16 +1,26 @@
 #pragma once
 
+#include "resistor/uRisistor.h"
+
 #include <string>
 #include <string_view>
 
-class TForm1;
+class TForm;
+class TLabel;
 
 // What the window tells those who do not see its colours, or do not use a mouse: an accessible
 // name, description and tooltip for every swatch (its colour and meaning), the resistor (its
 // bands) and the result (in ohms, and with an SI prefix); captions in fixed colours on their
 // fixed backgrounds, whatever the theme; and the platform's copy key copying the result line.
 // Nothing of the window's picture or of its mouse and keyboard rules changes.
-void DescribeForm1(TForm1 &Form);
+
+// A swatch that sets band Band (1 to 5) to Code: a button named by its colour and meaning, its
+// caption label part of it.
+void DescribeSwatch(TShape &Swatch, TLabel &Caption, int Band, TCijferBerekening Code);
+// The resistor, described by its bands as they are painted.
+void DescribeResistor(TRisistor &Resistor);
+// The result line in ohms, which the form's copy key copies.
+void DescribeResult(TForm &Form, TLabel &Result);
 
 // A shown resistance with an SI prefix, worked out from its text alone: "4700" gives "4.7 kΩ",
 // "0.01" gives "10 mΩ"; the text's decimal separator is kept. Empty for an empty text.

@@ -14,7 +14,10 @@ TForm1 *Form1 = nullptr;
 TForm1::TForm1(TComponent *AOwner) : TForm(AOwner)
 {
     ReadLayout(Form1Layout);
-    DescribeForm1(*this);
+    for (const TSwatch &swatch : Swatches)
+        DescribeSwatch(*(this->*swatch.Shape), *(this->*swatch.Caption), swatch.Band, swatch.Code);
+    DescribeResistor(*Risistor1);
+    DescribeResult(*this, *Label48);
 }
 
 // What the layout may name: every control field and every handler. C++ cannot list a class's
@@ -168,51 +171,111 @@ const TClass &TForm1::StaticClass()
     return cls;
 }
 
-// The swatches: each sets its band on Risistor1 to its code, whatever the button, keys or position.
-void TForm1::blok1MouseUp(TObject *, TMouseButton, TShiftState, int, int) { Risistor1->SetRing1(cbZwart); }
-void TForm1::blok2MouseUp(TObject *, TMouseButton, TShiftState, int, int) { Risistor1->SetRing1(cbBruin); }
-void TForm1::blok3MouseUp(TObject *, TMouseButton, TShiftState, int, int) { Risistor1->SetRing1(cbRood); }
-void TForm1::blok4MouseUp(TObject *, TMouseButton, TShiftState, int, int) { Risistor1->SetRing1(cbOranje); }
-void TForm1::blok5MouseUp(TObject *, TMouseButton, TShiftState, int, int) { Risistor1->SetRing1(cbGeel); }
-void TForm1::blok6MouseUp(TObject *, TMouseButton, TShiftState, int, int) { Risistor1->SetRing1(cbGroen); }
-void TForm1::blok7MouseUp(TObject *, TMouseButton, TShiftState, int, int) { Risistor1->SetRing1(cbBlauw); }
-void TForm1::blok8MouseUp(TObject *, TMouseButton, TShiftState, int, int) { Risistor1->SetRing1(cbPaars); }
-void TForm1::blok9MouseUp(TObject *, TMouseButton, TShiftState, int, int) { Risistor1->SetRing1(cbGrijs); }
-void TForm1::blok10MouseUp(TObject *, TMouseButton, TShiftState, int, int) { Risistor1->SetRing1(cbWit); }
-void TForm1::blok11MouseUp(TObject *, TMouseButton, TShiftState, int, int) { Risistor1->SetRing2(cbZwart); }
-void TForm1::blok12MouseUp(TObject *, TMouseButton, TShiftState, int, int) { Risistor1->SetRing2(cbBruin); }
-void TForm1::blok13MouseUp(TObject *, TMouseButton, TShiftState, int, int) { Risistor1->SetRing2(cbRood); }
-void TForm1::blok14MouseUp(TObject *, TMouseButton, TShiftState, int, int) { Risistor1->SetRing2(cbOranje); }
-void TForm1::blok15MouseUp(TObject *, TMouseButton, TShiftState, int, int) { Risistor1->SetRing2(cbGeel); }
-void TForm1::blok16MouseUp(TObject *, TMouseButton, TShiftState, int, int) { Risistor1->SetRing2(cbGroen); }
-void TForm1::blok17MouseUp(TObject *, TMouseButton, TShiftState, int, int) { Risistor1->SetRing2(cbBlauw); }
-void TForm1::blok18MouseUp(TObject *, TMouseButton, TShiftState, int, int) { Risistor1->SetRing2(cbPaars); }
-void TForm1::blok19MouseUp(TObject *, TMouseButton, TShiftState, int, int) { Risistor1->SetRing2(cbGrijs); }
-void TForm1::blok20MouseUp(TObject *, TMouseButton, TShiftState, int, int) { Risistor1->SetRing2(cbWit); }
-void TForm1::blok21MouseUp(TObject *, TMouseButton, TShiftState, int, int) { Risistor1->SetRing3(cbZwart); }
-void TForm1::blok22MouseUp(TObject *, TMouseButton, TShiftState, int, int) { Risistor1->SetRing3(cbBruin); }
-void TForm1::blok23MouseUp(TObject *, TMouseButton, TShiftState, int, int) { Risistor1->SetRing3(cbRood); }
-void TForm1::blok24MouseUp(TObject *, TMouseButton, TShiftState, int, int) { Risistor1->SetRing3(cbOranje); }
-void TForm1::blok25MouseUp(TObject *, TMouseButton, TShiftState, int, int) { Risistor1->SetRing3(cbGeel); }
-void TForm1::blok26MouseUp(TObject *, TMouseButton, TShiftState, int, int) { Risistor1->SetRing3(cbGroen); }
-void TForm1::blok27MouseUp(TObject *, TMouseButton, TShiftState, int, int) { Risistor1->SetRing3(cbBlauw); }
-void TForm1::blok28MouseUp(TObject *, TMouseButton, TShiftState, int, int) { Risistor1->SetRing3(cbPaars); }
-void TForm1::blok29MouseUp(TObject *, TMouseButton, TShiftState, int, int) { Risistor1->SetRing3(cbGrijs); }
-void TForm1::blok30MouseUp(TObject *, TMouseButton, TShiftState, int, int) { Risistor1->SetRing3(cbWit); }
-void TForm1::Shape40MouseUp(TObject *, TMouseButton, TShiftState, int, int) { Risistor1->SetRing4(cbSilver); }
-void TForm1::Shape41MouseUp(TObject *, TMouseButton, TShiftState, int, int) { Risistor1->SetRing4(cbGoud); }
-void TForm1::Shape42MouseUp(TObject *, TMouseButton, TShiftState, int, int) { Risistor1->SetRing4(cbZwart); }
-void TForm1::Shape43MouseUp(TObject *, TMouseButton, TShiftState, int, int) { Risistor1->SetRing4(cbBruin); }
-void TForm1::Shape44MouseUp(TObject *, TMouseButton, TShiftState, int, int) { Risistor1->SetRing4(cbRood); }
-void TForm1::Shape45MouseUp(TObject *, TMouseButton, TShiftState, int, int) { Risistor1->SetRing4(cbOranje); }
-void TForm1::Shape46MouseUp(TObject *, TMouseButton, TShiftState, int, int) { Risistor1->SetRing4(cbGeel); }
-void TForm1::Shape47MouseUp(TObject *, TMouseButton, TShiftState, int, int) { Risistor1->SetRing4(cbGroen); }
-void TForm1::Shape48MouseUp(TObject *, TMouseButton, TShiftState, int, int) { Risistor1->SetRing4(cbBlauw); }
-void TForm1::Shape60MouseUp(TObject *, TMouseButton, TShiftState, int, int) { Risistor1->SetRing4(cbPaars); }
-void TForm1::Shape61MouseUp(TObject *, TMouseButton, TShiftState, int, int) { Risistor1->SetRing5(cbSilver); }
-void TForm1::Shape63MouseUp(TObject *, TMouseButton, TShiftState, int, int) { Risistor1->SetRing5(cbGoud); }
-void TForm1::Shape62MouseUp(TObject *, TMouseButton, TShiftState, int, int) { Risistor1->SetRing5(cbBruin); }
-void TForm1::Shape64MouseUp(TObject *, TMouseButton, TShiftState, int, int) { Risistor1->SetRing5(cbRood); }
+// The swatches, in the order of the layout.
+const std::array<TSwatch, 44> Swatches{{
+    {&TForm1::blok1, &TForm1::Label1, 1, cbZwart},
+    {&TForm1::blok2, &TForm1::Label2, 1, cbBruin},
+    {&TForm1::blok3, &TForm1::Label3, 1, cbRood},
+    {&TForm1::blok4, &TForm1::Label4, 1, cbOranje},
+    {&TForm1::blok5, &TForm1::Label5, 1, cbGeel},
+    {&TForm1::blok6, &TForm1::Label6, 1, cbGroen},
+    {&TForm1::blok7, &TForm1::Label7, 1, cbBlauw},
+    {&TForm1::blok8, &TForm1::Label8, 1, cbPaars},
+    {&TForm1::blok9, &TForm1::Label9, 1, cbGrijs},
+    {&TForm1::blok10, &TForm1::Label37, 1, cbWit},
+    {&TForm1::blok11, &TForm1::Label10, 2, cbZwart},
+    {&TForm1::blok12, &TForm1::Label11, 2, cbBruin},
+    {&TForm1::blok13, &TForm1::Label12, 2, cbRood},
+    {&TForm1::blok14, &TForm1::Label13, 2, cbOranje},
+    {&TForm1::blok15, &TForm1::Label14, 2, cbGeel},
+    {&TForm1::blok16, &TForm1::Label15, 2, cbGroen},
+    {&TForm1::blok17, &TForm1::Label16, 2, cbBlauw},
+    {&TForm1::blok18, &TForm1::Label17, 2, cbPaars},
+    {&TForm1::blok19, &TForm1::Label18, 2, cbGrijs},
+    {&TForm1::blok20, &TForm1::Label19, 2, cbWit},
+    {&TForm1::blok21, &TForm1::Label20, 3, cbZwart},
+    {&TForm1::blok22, &TForm1::Label21, 3, cbBruin},
+    {&TForm1::blok23, &TForm1::Label22, 3, cbRood},
+    {&TForm1::blok24, &TForm1::Label23, 3, cbOranje},
+    {&TForm1::blok25, &TForm1::Label24, 3, cbGeel},
+    {&TForm1::blok26, &TForm1::Label25, 3, cbGroen},
+    {&TForm1::blok27, &TForm1::Label26, 3, cbBlauw},
+    {&TForm1::blok28, &TForm1::Label27, 3, cbPaars},
+    {&TForm1::blok29, &TForm1::Label38, 3, cbGrijs},
+    {&TForm1::blok30, &TForm1::Label39, 3, cbWit},
+    {&TForm1::Shape40, &TForm1::lbloms1, 4, cbSilver},
+    {&TForm1::Shape41, &TForm1::Label29, 4, cbGoud},
+    {&TForm1::Shape42, &TForm1::Label46, 4, cbZwart},
+    {&TForm1::Shape43, &TForm1::Label31, 4, cbBruin},
+    {&TForm1::Shape44, &TForm1::Label32, 4, cbRood},
+    {&TForm1::Shape45, &TForm1::Label33, 4, cbOranje},
+    {&TForm1::Shape46, &TForm1::Label34, 4, cbGeel},
+    {&TForm1::Shape47, &TForm1::Label35, 4, cbGroen},
+    {&TForm1::Shape48, &TForm1::Label36, 4, cbBlauw},
+    {&TForm1::Shape60, &TForm1::Label40, 4, cbPaars},
+    {&TForm1::Shape61, &TForm1::Label28, 5, cbSilver},
+    {&TForm1::Shape63, &TForm1::Label41, 5, cbGoud},
+    {&TForm1::Shape62, &TForm1::Label42, 5, cbBruin},
+    {&TForm1::Shape64, &TForm1::Label43, 5, cbRood},
+}};
+
+namespace {
+
+// What a swatch's handler does, whatever the button, keys or position: sets the swatch's band on
+// Risistor1 to its code, through that band's ring setter.
+void SetBandOf(TForm1 &form, TShape *TForm1::*swatch)
+{
+    for (const TSwatch &row : Swatches)
+        if (row.Shape == swatch)
+            return form.Risistor1->SetBand(row.Band, row.Code);
+}
+
+} // namespace
+
+void TForm1::blok1MouseUp(TObject *, TMouseButton, TShiftState, int, int) { SetBandOf(*this, &TForm1::blok1); }
+void TForm1::blok2MouseUp(TObject *, TMouseButton, TShiftState, int, int) { SetBandOf(*this, &TForm1::blok2); }
+void TForm1::blok3MouseUp(TObject *, TMouseButton, TShiftState, int, int) { SetBandOf(*this, &TForm1::blok3); }
+void TForm1::blok4MouseUp(TObject *, TMouseButton, TShiftState, int, int) { SetBandOf(*this, &TForm1::blok4); }
+void TForm1::blok5MouseUp(TObject *, TMouseButton, TShiftState, int, int) { SetBandOf(*this, &TForm1::blok5); }
+void TForm1::blok6MouseUp(TObject *, TMouseButton, TShiftState, int, int) { SetBandOf(*this, &TForm1::blok6); }
+void TForm1::blok7MouseUp(TObject *, TMouseButton, TShiftState, int, int) { SetBandOf(*this, &TForm1::blok7); }
+void TForm1::blok8MouseUp(TObject *, TMouseButton, TShiftState, int, int) { SetBandOf(*this, &TForm1::blok8); }
+void TForm1::blok9MouseUp(TObject *, TMouseButton, TShiftState, int, int) { SetBandOf(*this, &TForm1::blok9); }
+void TForm1::blok10MouseUp(TObject *, TMouseButton, TShiftState, int, int) { SetBandOf(*this, &TForm1::blok10); }
+void TForm1::blok11MouseUp(TObject *, TMouseButton, TShiftState, int, int) { SetBandOf(*this, &TForm1::blok11); }
+void TForm1::blok12MouseUp(TObject *, TMouseButton, TShiftState, int, int) { SetBandOf(*this, &TForm1::blok12); }
+void TForm1::blok13MouseUp(TObject *, TMouseButton, TShiftState, int, int) { SetBandOf(*this, &TForm1::blok13); }
+void TForm1::blok14MouseUp(TObject *, TMouseButton, TShiftState, int, int) { SetBandOf(*this, &TForm1::blok14); }
+void TForm1::blok15MouseUp(TObject *, TMouseButton, TShiftState, int, int) { SetBandOf(*this, &TForm1::blok15); }
+void TForm1::blok16MouseUp(TObject *, TMouseButton, TShiftState, int, int) { SetBandOf(*this, &TForm1::blok16); }
+void TForm1::blok17MouseUp(TObject *, TMouseButton, TShiftState, int, int) { SetBandOf(*this, &TForm1::blok17); }
+void TForm1::blok18MouseUp(TObject *, TMouseButton, TShiftState, int, int) { SetBandOf(*this, &TForm1::blok18); }
+void TForm1::blok19MouseUp(TObject *, TMouseButton, TShiftState, int, int) { SetBandOf(*this, &TForm1::blok19); }
+void TForm1::blok20MouseUp(TObject *, TMouseButton, TShiftState, int, int) { SetBandOf(*this, &TForm1::blok20); }
+void TForm1::blok21MouseUp(TObject *, TMouseButton, TShiftState, int, int) { SetBandOf(*this, &TForm1::blok21); }
+void TForm1::blok22MouseUp(TObject *, TMouseButton, TShiftState, int, int) { SetBandOf(*this, &TForm1::blok22); }
+void TForm1::blok23MouseUp(TObject *, TMouseButton, TShiftState, int, int) { SetBandOf(*this, &TForm1::blok23); }
+void TForm1::blok24MouseUp(TObject *, TMouseButton, TShiftState, int, int) { SetBandOf(*this, &TForm1::blok24); }
+void TForm1::blok25MouseUp(TObject *, TMouseButton, TShiftState, int, int) { SetBandOf(*this, &TForm1::blok25); }
+void TForm1::blok26MouseUp(TObject *, TMouseButton, TShiftState, int, int) { SetBandOf(*this, &TForm1::blok26); }
+void TForm1::blok27MouseUp(TObject *, TMouseButton, TShiftState, int, int) { SetBandOf(*this, &TForm1::blok27); }
+void TForm1::blok28MouseUp(TObject *, TMouseButton, TShiftState, int, int) { SetBandOf(*this, &TForm1::blok28); }
+void TForm1::blok29MouseUp(TObject *, TMouseButton, TShiftState, int, int) { SetBandOf(*this, &TForm1::blok29); }
+void TForm1::blok30MouseUp(TObject *, TMouseButton, TShiftState, int, int) { SetBandOf(*this, &TForm1::blok30); }
+void TForm1::Shape40MouseUp(TObject *, TMouseButton, TShiftState, int, int) { SetBandOf(*this, &TForm1::Shape40); }
+void TForm1::Shape41MouseUp(TObject *, TMouseButton, TShiftState, int, int) { SetBandOf(*this, &TForm1::Shape41); }
+void TForm1::Shape42MouseUp(TObject *, TMouseButton, TShiftState, int, int) { SetBandOf(*this, &TForm1::Shape42); }
+void TForm1::Shape43MouseUp(TObject *, TMouseButton, TShiftState, int, int) { SetBandOf(*this, &TForm1::Shape43); }
+void TForm1::Shape44MouseUp(TObject *, TMouseButton, TShiftState, int, int) { SetBandOf(*this, &TForm1::Shape44); }
+void TForm1::Shape45MouseUp(TObject *, TMouseButton, TShiftState, int, int) { SetBandOf(*this, &TForm1::Shape45); }
+void TForm1::Shape46MouseUp(TObject *, TMouseButton, TShiftState, int, int) { SetBandOf(*this, &TForm1::Shape46); }
+void TForm1::Shape47MouseUp(TObject *, TMouseButton, TShiftState, int, int) { SetBandOf(*this, &TForm1::Shape47); }
+void TForm1::Shape48MouseUp(TObject *, TMouseButton, TShiftState, int, int) { SetBandOf(*this, &TForm1::Shape48); }
+void TForm1::Shape60MouseUp(TObject *, TMouseButton, TShiftState, int, int) { SetBandOf(*this, &TForm1::Shape60); }
+void TForm1::Shape61MouseUp(TObject *, TMouseButton, TShiftState, int, int) { SetBandOf(*this, &TForm1::Shape61); }
+void TForm1::Shape63MouseUp(TObject *, TMouseButton, TShiftState, int, int) { SetBandOf(*this, &TForm1::Shape63); }
+void TForm1::Shape62MouseUp(TObject *, TMouseButton, TShiftState, int, int) { SetBandOf(*this, &TForm1::Shape62); }
+void TForm1::Shape64MouseUp(TObject *, TMouseButton, TShiftState, int, int) { SetBandOf(*this, &TForm1::Shape64); }
 
 void TForm1::Button1Click(TObject *)
 {

@@ -7,13 +7,16 @@
 #include "vcl/shape.h"
 #include "vcl/tntlabel.h"
 
+#include <array>
+
 // The calculator's window: the resistor, the result line with "Calculate", and the palettes of
 // swatches that set its bands. It keeps no state of its own: the codes live in Risistor1, the
 // result in Label48's caption.
 //
 // Its controls are the published fields below, filled in by name when the stored layout
 // (form1.layout) is read, in the order it creates them; each swatch and its caption label share
-// one mouse-up handler, which makes one call: the setter of its band with its code.
+// one mouse-up handler, which makes one call: the setter of its band with its code, as its row
+// of Swatches (below) gives them.
 class TForm1 : public TForm
 {
 public:
@@ -171,3 +174,17 @@ public:
 };
 
 extern TForm1 *Form1;
+
+// One swatch of the palettes: its shape, the caption label lying on it, the band it sets (1 to
+// 5, TRisistor::SetBand) and the code it sets there. Its mouse-up handler, its accessible
+// description and its tooltip all read its row.
+struct TSwatch
+{
+    TShape *TForm1::*Shape;
+    TLabel *TForm1::*Caption;
+    int Band;
+    TCijferBerekening Code;
+};
+
+// Every swatch, column by column from the first digit's to the tolerance's, top to bottom.
+extern const std::array<TSwatch, 44> Swatches;

@@ -71,6 +71,22 @@ void TRisistor::SetRing(TShape *Band, TCijferBerekening &Ring, TCijferBerekening
     Ring = Value;
 }
 
+TShape *TRisistor::BandShape(int Band) const
+{
+    static constexpr std::array<TShape *TRisistor::*, BandCount> shapes{&TRisistor::FBand1, &TRisistor::FBand2,
+                                                                        &TRisistor::FBand3, &TRisistor::FBand4,
+                                                                        &TRisistor::FBand5};
+    return Band >= 1 && Band <= BandCount ? this->*shapes[Band - 1] : nullptr;
+}
+
+void TRisistor::SetBand(int Band, TCijferBerekening Value)
+{
+    static constexpr std::array<void (TRisistor::*)(TCijferBerekening), BandCount> setters{
+        &TRisistor::SetRing1, &TRisistor::SetRing2, &TRisistor::SetRing3, &TRisistor::SetRing4, &TRisistor::SetRing5};
+    if (Band >= 1 && Band <= BandCount)
+        (this->*setters[Band - 1])(Value);
+}
+
 double TRisistor::Digit1() const { return DigitValue(GetRing1()); }
 double TRisistor::Digit2() const { return DigitValue(GetRing2()); }
 double TRisistor::Digit3() const { return DigitValue(GetRing3()); }

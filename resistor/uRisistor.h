@@ -100,6 +100,13 @@ public:
     double Digit3() const;
     double Multiplier() const;
 
+    // The bands by number, 1 to 5 from the left, for those that name a band rather than its
+    // ring: the shape of band Band (nothing for another number), and setting it through its
+    // ring's setter (SetRing1 for band 1, and so on; nothing for another number).
+    static constexpr int BandCount = 5;
+    TShape *BandShape(int Band) const;
+    void SetBand(int Band, TCijferBerekening Value);
+
     static double DigitValue(TCijferBerekening Code);
     static double MultiplierValue(TCijferBerekening Code);
     // Fills Band with the code's colour; a code above 11 leaves it as it is.
