@@ -14,8 +14,8 @@ failed=0
 fail() { echo "FAIL: $*"; failed=$((failed + 1)); }
 ok() { passed=$((passed + 1)); }
 
-for tool in desktop-file-validate appstreamcli dpkg-deb dpkg-shlibdeps cpack apt-get lintian man file; do
-    command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (Debian's desktop-file-utils, appstream, dpkg-dev, lintian, man-db and file provide these)"; exit 1; }
+for tool in desktop-file-validate appstreamcli dpkg-deb dpkg-shlibdeps cpack apt-get lintian man file readelf; do
+    command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (Debian's desktop-file-utils, appstream, dpkg-dev, lintian, man-db, file and binutils provide these)"; exit 1; }
 done
 
 id=org.risistor.Calculator
@@ -47,6 +47,10 @@ if output=$(man --warnings -l "$prefix/share/man/man1/risistor.1.gz" 2>&1 >/dev/
 grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' "$prefix/share/doc/risistor/copyright" && ok ||
     fail "the copyright file is not in Debian's machine-readable format"
 file "$prefix/bin/risistor" | grep -q ', stripped' && ok || fail "the installed program is not stripped: $(file "$prefix/bin/risistor")"
+# Stripped as Debian's dh_strip strips: without the compiler's .comment and the .note section.
+unneeded() { readelf -SW "$1" | grep -oE ' \.(comment|note) ' | tr -d ' ' | tr '\n' ' '; }
+sections=$(unneeded "$prefix/bin/risistor")
+[ -z "$sections" ] && ok || fail "the installed program keeps these sections: $sections"
 
 (cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/package") >"$work/cpack.log" 2>&1 || fail "cpack: $(tail -20 "$work/cpack.log")"
 deb=$(ls "$work"/package/*.deb 2>/dev/null | head -n 1)
@@ -66,13 +70,23 @@ else
     [ "$size" -lt 1024 ] && ok || fail "the package installs $size KiB, not less than 1 MiB"
     dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/bin/risistor >"$work/risistor"
     file "$work/risistor" | grep -q ', stripped' && ok || fail "the packaged program is not stripped"
-    # Lintian, pedantic: no error and no warning. Tags that the missing licence forces would be
-    # listed here, each with its reason; none is needed now.
+    sections=$(unneeded "$work/risistor")
+    [ -z "$sections" ] && ok || fail "the packaged program keeps these sections: $sections"
+    # Lintian at every level that names a problem: error, warning, info, pedantic and experimental
+    # (its classification tags, C:, only describe the package). Tags that the missing licence
+    # forces are listed here, each with its reason; none is needed now.
     excepted=()  # excepted+=(TAG)  # the reason, in one line
     suppress=()
     ((${#excepted[@]})) && suppress=(--suppress-tags "$(IFS=,; echo "${excepted[*]}")")
-    tags=$(lintian --pedantic "${suppress[@]}" "$deb" 2>&1 | grep -E '^[EW]: ')
-    [ -z "$tags" ] && ok || fail "lintian: $tags"
+    # No configuration file or override may hide a tag; lintian that cannot run fails the test.
+    if report=$(lintian --no-cfg --no-override --pedantic --display-info --display-experimental \
+            --fail-on none "${suppress[@]}" "$deb" 2>"$work/lintian.log"); then
+        ok
+        tags=$(grep -E '^[EWIPX]: ' <<<"$report")
+        [ -z "$tags" ] && ok || fail "lintian: $tags"
+    else
+        fail "lintian did not run: $(cat "$work/lintian.log")"
+    fi
 fi
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]
