@@ -2,6 +2,7 @@
 
 #include "vcl/formatsettings.h"
 #include "vcl/guarded.h"
+#include "vcl/private/accessible.h"
 #include "vcl/published.h"
 #include "vcl/toolkit.h"
 
@@ -32,6 +33,12 @@ protected:
     }
 };
 
+void ShowInApplication(const std::exception &e)
+{
+    if (Application)
+        Application->ShowException(e);
+}
+
 } // namespace
 
 TApplication::TApplication(int &argc, char **argv) : TComponent(nullptr)
@@ -43,6 +50,8 @@ TApplication::TApplication(int &argc, char **argv) : TComponent(nullptr)
     FTitle = TitleFromExeName(path.empty() && argv0 ? std::string(argv0) : path);
     QCoreApplication::setApplicationName(QString::fromStdString(FTitle));
     Application = this;
+    SetExceptionHandler(ShowInApplication);
+    InstallAccessibility();
 }
 
 TApplication::~TApplication()
@@ -51,8 +60,10 @@ TApplication::~TApplication()
     DestroyComponents();
     if (FSettingsWatcher)
         QCoreApplication::instance()->removeEventFilter(FSettingsWatcher.get());
-    if (Application == this)
+    if (Application == this) {
+        SetExceptionHandler(nullptr);
         Application = nullptr;
+    }
 }
 
 const TClass &TApplication::StaticClass()
@@ -95,12 +106,6 @@ void TApplication::SetIcon(std::span<const TIconImage> images)
 void TApplication::ShowException(const std::exception &e) const
 {
     QMessageBox::critical(nullptr, QString::fromStdString(FTitle), QString::fromUtf8(e.what()));
-}
-
-void HandleException(const std::exception &e)
-{
-    if (Application)
-        Application->ShowException(e);
 }
 
 void TApplication::Fail(const std::exception &e) const

@@ -1,9 +1,11 @@
 #include "vcl/control.h"
 
-#include "vcl/private/accessible.h"
+#include "vcl/private/accessibilityhook.h"
 #include "vcl/published.h"
 #include "vcl/sysutils.h"
 #include "vcl/wincontrol.h"
+
+TAccessibilityHook AccessibilityHook;
 
 TControl::TControl(TComponent *AOwner) : TComponent(AOwner), FFont(std::make_unique<TFont>())
 {
@@ -12,7 +14,8 @@ TControl::TControl(TComponent *AOwner) : TComponent(AOwner), FFont(std::make_uni
 
 TControl::~TControl()
 {
-    AccessibleControlGone(this);
+    if (AccessibilityHook.Gone)
+        AccessibilityHook.Gone(this);
     // Descendants leave their parent in their own destructors, where repainting still works;
     // this only makes sure the parent never keeps a pointer to a dead control.
     if (FParent)
@@ -159,7 +162,8 @@ std::string TControl::AccessibleName() const
 
 void TControl::AccessibleChanged()
 {
-    NotifyAccessibleChange(this);
+    if (AccessibilityHook.Changed)
+        AccessibilityHook.Changed(this);
 }
 
 void TControl::AccessiblePress()

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+class QPainter;
 class TWinControl;
 
 // What a control is to assistive technology: by default what its class makes it; hidden ones
@@ -23,6 +24,11 @@ using TNotifyEvent = std::function<void(TObject *Sender)>;
 
 // Anything drawn inside a parent: a box in the parent's client coordinates, a colour, a caption
 // and a font (the parent's, until the control is given one of its own).
+//
+// TControl, TWinControl (wincontrol.h) and the widget behind a windowed control know each
+// other: a control's parent is a windowed control, which holds its children, paints those
+// without a window of their own (TGraphicControl) and routes the mouse to them. They are one
+// concept, split over files for reading, and so stand in one knot of includes.
 class TControl : public TComponent
 {
 public:
@@ -61,6 +67,10 @@ public:
     // Marks the control's box for repainting at the next paint.
     virtual void Invalidate() = 0;
 
+    // Whether the parent paints the control and routes the mouse to it: so for a control
+    // without a window of its own, which Paint paints.
+    virtual bool PaintedByParent() const { return false; }
+
     // Scales position, size and (unless it is the parent's) font by M / D, as a layout made for
     // another screen or font is fitted.
     virtual void ChangeScale(int M, int D);
@@ -90,6 +100,10 @@ public:
     virtual void AccessiblePress();
 
 protected:
+    // Paints a control that its parent paints, with the painter's origin at its top-left corner
+    // and clipped to its box; nothing for one with a window of its own.
+    virtual void Paint(QPainter &) {}
+
     virtual TAccessibleRole DefaultAccessibleRole() const { return arDefault; }
     virtual std::string DefaultAccessibleName() const { return {}; }
 

@@ -2,8 +2,6 @@
 
 #include "vcl/control.h"
 
-class QPainter;
-
 // A control without a window of its own: its parent paints it, in creation order, and routes
 // the mouse to it.
 class TGraphicControl : public TControl
@@ -17,12 +15,9 @@ public:
 
     // Invalidates the control's box on its parent.
     void Invalidate() override;
+    bool PaintedByParent() const override { return true; }
 
 protected:
-    // Paints the control with the painter's origin at its top-left corner, clipped to its box.
-    virtual void Paint(QPainter &painter) = 0;
+    void Paint(QPainter &painter) override = 0;
     void BoundsChanged(const TRect &oldBounds) override;
-
-private:
-    friend class TWinControl;
 };

@@ -2,8 +2,12 @@
 
 #include <exception>
 
-// Shows an error that escaped an event handler, as the application shows such errors: in a
-// message box with its title. Without an application it is dropped.
+// What shows an error that escaped an event handler; the application installs one that shows
+// it in a message box with its title.
+using TExceptionHandler = void (*)(const std::exception &e);
+void SetExceptionHandler(TExceptionHandler handler);
+
+// Hands an error that escaped an event handler to the installed handler; without one it is dropped.
 void HandleException(const std::exception &e);
 
 // Runs an event handler; an error escaping it is shown rather than tearing through the

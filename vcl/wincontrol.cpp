@@ -1,6 +1,5 @@
 #include "vcl/wincontrol.h"
 
-#include "vcl/graphiccontrol.h"
 #include "vcl/published.h"
 #include "vcl/private/qtbridge.h"
 #include "vcl/private/wincontrolwidget.h"
@@ -64,7 +63,7 @@ TControl *TWinControl::ControlAtPos(TPoint p) const
 {
     for (auto it = FControls.rbegin(); it != FControls.rend(); ++it) {
         TControl *control = *it;
-        if (control->Visible() && dynamic_cast<TGraphicControl *>(control) && control->BoundsRect().Contains(p))
+        if (control->Visible() && control->PaintedByParent() && control->BoundsRect().Contains(p))
             return control;
     }
     return nullptr;
@@ -154,16 +153,15 @@ void TWinControl::PaintHandler(QPainter &painter, const QRect &dirty)
 {
     PaintWindow(painter);
     for (TControl *control : FControls) {
-        auto *graphic = dynamic_cast<TGraphicControl *>(control);
-        if (!graphic || !graphic->Visible())
+        if (!control->PaintedByParent() || !control->Visible())
             continue;
-        const QRect box = ToQRect(graphic->BoundsRect());
+        const QRect box = ToQRect(control->BoundsRect());
         if (!box.intersects(dirty))
             continue;
         painter.save();
         painter.setClipRect(box);
         painter.translate(box.topLeft());
-        graphic->Paint(painter);
+        control->Paint(painter);
         painter.restore();
     }
 }

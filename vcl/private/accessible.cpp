@@ -1,7 +1,7 @@
 #include "vcl/private/accessible.h"
 
-#include "vcl/graphiccontrol.h"
 #include "vcl/guarded.h"
+#include "vcl/private/accessibilityhook.h"
 #include "vcl/private/qtbridge.h"
 #include "vcl/private/wincontrolwidget.h"
 #include "vcl/wincontrol.h"
@@ -24,11 +24,6 @@ QAccessible::Role ToRole(TAccessibleRole role)
     case arGraphic: return QAccessible::Graphic;
     default: return QAccessible::Client;
     }
-}
-
-bool IsGraphic(const TControl *control)
-{
-    return dynamic_cast<const TGraphicControl *>(control) != nullptr;
 }
 
 // A non-windowed control: it has no widget of its own, so its box comes from its parent's.
@@ -114,7 +109,7 @@ QAccessibleInterface *GraphicInterface(TControl *control)
 
 QAccessibleInterface *InterfaceOf(TControl *control)
 {
-    if (IsGraphic(control))
+    if (control->PaintedByParent())
         return GraphicInterface(control);
     return QAccessible::queryAccessibleInterface(static_cast<TWinControl *>(control)->Handle());
 }
@@ -188,17 +183,6 @@ QAccessibleInterface *Factory(const QString &, QObject *object)
     return nullptr;
 }
 
-} // namespace
-
-void InstallAccessibility()
-{
-    static const bool installed = [] {
-        QAccessible::installFactory(Factory);
-        return true;
-    }();
-    (void)installed;
-}
-
 void NotifyAccessibleChange(TControl *control)
 {
     if (!QAccessible::isActive() || !control->Parent())
@@ -218,4 +202,16 @@ void AccessibleControlGone(TControl *control)
         ids.erase(known);
         QAccessible::deleteAccessibleInterface(id);
     }
+}
+
+} // namespace
+
+void InstallAccessibility()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(Factory);
+        AccessibilityHook = {NotifyAccessibleChange, AccessibleControlGone};
+        return true;
+    }();
+    (void)installed;
 }

@@ -1,7 +1,6 @@
 #include "vcl/private/wincontrolwidget.h"
 
 #include "vcl/guarded.h"
-#include "vcl/private/accessible.h"
 #include "vcl/private/qtbridge.h"
 #include "vcl/wincontrol.h"
 
@@ -77,7 +76,6 @@ TWinControlWidget::TWinControlWidget(TWinControl *control) : FControl(control)
     // Every paint covers the whole dirty region, so Qt need not clear it first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     InstallReleaseRouter();
-    InstallAccessibility();
 }
 
 bool TWinControlWidget::event(QEvent *event)
