@@ -3,6 +3,35 @@
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-# Only the program is built: the tests and benchmarks are the test command's.
-"$root/scripts/setup.sh" "$root/build" --target risistor
-exec "$root/build/calculator/risistor" "$@"
+build=$root/build
+program=$build/calculator/risistor
+# When the last build that this command made began; whatever changed since may need building.
+stamp=$build/run-built-since
+
+# Whether a file of the source tree (the build folders and Git's own apart), or the build's
+# configuration, changed since the stamp. A build with nothing to do still takes make a good
+# half-second, longer than the program takes to open its window.
+changed() {
+    [ ! -f "$stamp" ] || [ ! -x "$program" ] || [ "$build/CMakeCache.txt" -nt "$stamp" ] ||
+        [ -n "$(find "$root" \( -path "$root/.git" -o -path "$root/build*" \) -prune -o -newer "$stamp" -print -quit)" ]
+}
+
+if [ -f "$build/CMakeCache.txt" ] && { [ -f "$build/Makefile" ] || [ -f "$build/build.ninja" ]; }; then
+    # Set up before: the packages are there and the tree is configured, and the build re-runs
+    # CMake by itself when a CMakeLists.txt changed. It says only what it does beyond finding
+    # its targets up to date; errors always show.
+    if changed; then
+        touch "$stamp.new"
+        cmake --build "$build" -j"$(nproc)" --target risistor |
+            { grep --line-buffered -vE '^(\[ *[0-9]+%\] Built target |Consolidate compiler generated dependencies of target |ninja: no work to do\.$)' || true; }
+        mv -f "$stamp.new" "$stamp"
+    fi
+else
+    # A first launch installs what is missing, configures and builds, and says so. Only the
+    # program is built: the tests and benchmarks are the test command's.
+    mkdir -p "$build"
+    touch "$stamp.new"
+    "$root/scripts/setup.sh" "$build" --target risistor
+    mv -f "$stamp.new" "$stamp"
+fi
+exec "$program" "$@"

@@ -4,21 +4,29 @@
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-# What the real-window test drives, reads and closes the program with.
-"$root/scripts/install.sh" xvfb xauth xdotool imagemagick tesseract-ocr libx11-dev python3
-# The window manager the frame test runs under, and the X tools it reads the frame with.
-"$root/scripts/install.sh" openbox x11-utils
-# The accessibility bus, the AT-SPI client the screen-reader test drives it with, and the clipboard
-# reader of the copy test.
-"$root/scripts/install.sh" dbus at-spi2-core python3-pyatspi xclip
-# The sans face the fallback-font test sees once the stand-in is hidden.
-"$root/scripts/install.sh" fonts-dejavu-core
-# What the packaging test validates and builds the Debian package with.
-"$root/scripts/install.sh" desktop-file-utils appstream dpkg-dev file lintian man-db groff-base
+# Everything is installed in one go, so that a bare machine updates its package lists once.
+list=$("$root/scripts/setup.sh" --packages)
+mapfile -t build_packages <<<"$list"
+packages=(
+    # What the build needs.
+    "${build_packages[@]}"
+    # What the real-window test drives, reads and closes the program with.
+    xvfb xauth xdotool imagemagick tesseract-ocr libx11-dev python3
+    # The window manager the frame test runs under, and the X tools it reads the frame with.
+    openbox x11-utils
+    # The accessibility bus, the AT-SPI client the screen-reader test drives it with, and the
+    # clipboard reader of the copy test.
+    dbus at-spi2-core python3-pyatspi xclip
+    # The sans face the fallback-font test sees once the stand-in is hidden.
+    fonts-dejavu-core
+    # What the packaging test validates and builds the Debian package with.
+    desktop-file-utils appstream dpkg-dev file lintian man-db groff-base
+)
+"$root/scripts/install.sh" "${packages[@]}"
 
 # No test takes a minute; one that hangs is stopped and fails after five.
-"$root/scripts/setup.sh" "$root/build"
+"$root/scripts/setup.sh" --installed "$root/build"
 ctest --test-dir "$root/build" --output-on-failure --timeout 300 -j"$(nproc)"
 
-"$root/scripts/setup.sh" "$root/build-asan" -DRISISTOR_SANITIZE=ON
+"$root/scripts/setup.sh" --installed "$root/build-asan" -DRISISTOR_SANITIZE=ON
 ctest --test-dir "$root/build-asan" --output-on-failure --timeout 300 -j"$(nproc)"
