@@ -2,7 +2,7 @@
 
 #include "calculator/calculation.h"
 #include "calculator/describe.h"
-#include "vcl/published.h"
+#include "vcl/classinfo.h"
 
 #include <string_view>
 

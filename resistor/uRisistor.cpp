@@ -1,5 +1,7 @@
 #include "resistor/uRisistor.h"
 
+#include "vcl/classinfo.h"
+
 namespace {
 
 constexpr TColor bodyColour = RGBColor(224, 201, 71);  // 4704736

@@ -6,6 +6,7 @@
 #include "render.h"
 
 #include "calculator/form1.h"
+#include "vcl/classinfo.h"
 #include "vcl/formatsettings.h"
 #include "vcl/layoutreader.h"
 

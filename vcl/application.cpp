@@ -1,9 +1,9 @@
 #include "vcl/application.h"
 
+#include "vcl/classinfo.h"
 #include "vcl/formatsettings.h"
 #include "vcl/guarded.h"
 #include "vcl/private/accessible.h"
-#include "vcl/published.h"
 #include "vcl/toolkit.h"
 
 #include <QApplication>

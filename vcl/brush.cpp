@@ -1,6 +1,6 @@
 #include "vcl/brush.h"
 
-#include "vcl/published.h"
+#include "vcl/classinfo.h"
 
 const TClass &TBrush::StaticClass()
 {

@@ -1,7 +1,7 @@
 #include "vcl/button.h"
 
+#include "vcl/classinfo.h"
 #include "vcl/guarded.h"
-#include "vcl/published.h"
 #include "vcl/private/qtbridge.h"
 
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "vcl/published.h"
+#include "vcl/propertyvalue.h"
 
 #include <cstdint>
 

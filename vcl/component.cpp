@@ -1,6 +1,6 @@
 #include "vcl/component.h"
 
-#include "vcl/published.h"
+#include "vcl/classinfo.h"
 
 #include <algorithm>
 

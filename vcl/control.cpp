@@ -1,7 +1,7 @@
 #include "vcl/control.h"
 
+#include "vcl/classinfo.h"
 #include "vcl/private/accessibilityhook.h"
-#include "vcl/published.h"
 #include "vcl/sysutils.h"
 #include "vcl/wincontrol.h"
 

@@ -1,5 +1,7 @@
 #include "vcl/font.h"
 
+#include "vcl/classinfo.h"
+
 #include <array>
 
 namespace {

@@ -1,10 +1,10 @@
 #include "vcl/form.h"
 
+#include "vcl/classinfo.h"
 #include "vcl/guarded.h"
 #include "vcl/layoutreader.h"
-#include "vcl/published.h"
-#include "vcl/sysutils.h"
 #include "vcl/private/qtbridge.h"
+#include "vcl/sysutils.h"
 
 #include <QEvent>
 #include <QFontMetrics>

@@ -1,6 +1,6 @@
 #include "vcl/graphiccontrol.h"
 
-#include "vcl/published.h"
+#include "vcl/classinfo.h"
 #include "vcl/wincontrol.h"
 
 TGraphicControl::TGraphicControl(TComponent *AOwner) : TControl(AOwner)

@@ -1,6 +1,6 @@
 #include "vcl/graphicsobject.h"
 
-#include "vcl/published.h"
+#include "vcl/classinfo.h"
 
 const TClass &TGraphicsObject::StaticClass()
 {

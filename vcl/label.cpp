@@ -1,6 +1,6 @@
 #include "vcl/label.h"
 
-#include "vcl/published.h"
+#include "vcl/classinfo.h"
 #include "vcl/private/qtbridge.h"
 
 #include <QFontMetrics>

@@ -228,10 +228,10 @@ void TLayoutReader::ReadProperty(TObject &target, TComponent &root, const TLine 
     const TValue value = ParseValue(Trim(line.text.substr(equals + 1)), line);
     try {
         const TPropRef property = ResolveProperty(target, path);
-        if (property.Info->write && !property.Info->read)
+        if (property.Info->kind == TPropKind::WriteOnly)
             throw EPropertyError("property " + property.Info->name + " of " + property.Holder->ClassType().ClassName() +
                                  " is write-only: a layout cannot store it");
-        if (!property.Info->bind)
+        if (property.Info->kind != TPropKind::Event)
             return WriteProperty(property, value);
         if (value.kind != TValue::Kind::Ident)
             throw EPropertyError("an event takes a handler's name");

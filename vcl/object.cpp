@@ -1,6 +1,8 @@
 #include "vcl/object.h"
 
-#include "vcl/published.h"
+#include "vcl/classinfo.h"
+
+#include <stdexcept>
 
 const TClass &TObject::StaticClass()
 {

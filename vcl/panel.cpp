@@ -1,6 +1,6 @@
 #include "vcl/panel.h"
 
-#include "vcl/published.h"
+#include "vcl/classinfo.h"
 
 #include <QGuiApplication>
 #include <QPainter>

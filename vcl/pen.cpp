@@ -1,6 +1,6 @@
 #include "vcl/pen.h"
 
-#include "vcl/published.h"
+#include "vcl/classinfo.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "vcl/tntlabel.h"
 
-#include "vcl/published.h"
+#include "vcl/classinfo.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "vcl/wincontrol.h"
 
-#include "vcl/published.h"
+#include "vcl/classinfo.h"
 #include "vcl/private/qtbridge.h"
 #include "vcl/private/wincontrolwidget.h"
 
