@@ -3,14 +3,33 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QList>
+#include <QScreen>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <unistd.h>
 #include <utility>
 
 namespace {
+
+// A launcher may start the program with stdin, stdout or stderr closed. The next file opened
+// would then take that number: the X connection on 2, say, and Qt's warnings would be written
+// into the X protocol. /dev/null fills each one that is closed, before anything else is opened.
+void FillClosedStandardStreams()
+{
+    for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+        if (fcntl(fd, F_GETFD) != -1 || errno != EBADF)
+            continue;
+        const int null = open("/dev/null", O_RDWR);
+        if (null >= 0 && null != fd) {
+            dup2(null, fd);
+            close(null);
+        }
+    }
+}
 
 // What Qt is told of the command line: only the program's name. QApplication keeps references
 // to both for its whole life.
@@ -29,16 +48,23 @@ void HoldStderr()
 {
     std::fflush(stderr);
     heldStderr = std::tmpfile();
-    savedStderr = heldStderr ? dup(STDERR_FILENO) : -1;
-    if (savedStderr < 0)
+    if (!heldStderr)
         return;
-    dup2(fileno(heldStderr), STDERR_FILENO);
+    savedStderr = dup(STDERR_FILENO);
+    if (savedStderr < 0 || dup2(fileno(heldStderr), STDERR_FILENO) < 0) {
+        // Nothing is held, then; the file must not linger on a number that stderr was meant for.
+        if (savedStderr >= 0)
+            close(savedStderr);
+        savedStderr = -1;
+        std::fclose(heldStderr);
+        heldStderr = nullptr;
+    }
 }
 
 // Restores stderr; passes on what was held when asked to.
 void ReleaseStderr(bool passOn)
 {
-    if (savedStderr < 0)
+    if (!heldStderr)
         return;
     std::fflush(stderr);
     dup2(savedStderr, STDERR_FILENO);
@@ -61,6 +87,16 @@ void ReleaseStderr(bool passOn)
     std::fflush(stderr);
     // Not exit(): this runs inside the toolkit's fatal error, with its start half done.
     _exit(1);
+}
+
+// Qt's X11 backend draws only into a window of 15 bits a pixel or more; on a screen of fewer it
+// paints nothing, and the window stays black. The depth, when the screen's is too small.
+int UnusableScreenDepth()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return 0;
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return screen && screen->depth() < 15 ? screen->depth() : 0;
 }
 
 std::string Quoted(const QByteArray &text)
@@ -144,6 +180,7 @@ void PassOnHeldMessages()
 
 std::unique_ptr<QApplication> StartToolkit(const std::string &name, const char *argv0)
 {
+    FillClosedStandardStreams();
     programName = name;
     if (!HaveDisplay())
         FailToStart("no display to open the window on (DISPLAY and WAYLAND_DISPLAY are not set)");
@@ -154,6 +191,9 @@ std::unique_ptr<QApplication> StartToolkit(const std::string &name, const char *
     HoldStderr();
     previousHandler = qInstallMessageHandler(HoldMessage);
     auto application = std::make_unique<QApplication>(qtArgc, qtArgv);
+    if (const int depth = UnusableScreenDepth())
+        FailToStart("the screen's colour depth (" + std::to_string(depth) +
+                    " bits) cannot show the window; 15 bits or more are needed");
     ReleaseStderr(true);
     PassOnHeldMessages();
     return application;
