@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch prefix and checks the desktop files there with the
 # freedesktop.org validators; then builds the Debian package and checks its contents, its
-# dependencies and that it would install (simulated: nothing is installed).
+# dependencies, what lintian says of it and that it would install (simulated: nothing is
+# installed).
 #
 #   package.sh BUILD-DIR
 set -uo pipefail
