@@ -49,7 +49,11 @@ grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/
     fail "the copyright file is not in Debian's machine-readable format"
 file "$prefix/bin/risistor" | grep -q ', stripped' && ok || fail "the installed program is not stripped: $(file "$prefix/bin/risistor")"
 # Stripped as Debian's dh_strip strips: without the compiler's .comment and the .note section.
-unneeded() { readelf -SW "$1" | grep -oE ' \.(comment|note) ' | tr -d ' ' | tr '\n' ' '; }
+unneeded() {
+    local table
+    table=$(readelf -SW "$1" 2>&1) || { echo "(none read: $table)"; return; }
+    grep -oE ' \.(comment|note) ' <<<"$table" | tr -d ' ' | paste -sd ' '
+}
 sections=$(unneeded "$prefix/bin/risistor")
 [ -z "$sections" ] && ok || fail "the installed program keeps these sections: $sections"
 
