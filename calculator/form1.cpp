@@ -2,6 +2,7 @@
 
 #include "calculator/calculation.h"
 #include "calculator/describe.h"
+#include "calculator/valueentry.h"
 #include "vcl/classinfo.h"
 
 #include <string_view>
@@ -18,6 +19,7 @@ TForm1::TForm1(TComponent *AOwner) : TForm(AOwner)
         DescribeSwatch(*(this->*swatch.Shape), *(this->*swatch.Caption), swatch.Band, swatch.Code);
     DescribeResistor(*Risistor1);
     DescribeResult(*this, *Label48);
+    AttachValueEntry(*this);
 }
 
 // What the layout may name: every control field and every handler. C++ cannot list a class's

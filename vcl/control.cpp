@@ -166,6 +166,12 @@ void TControl::AccessibleChanged()
         AccessibilityHook.Changed(this);
 }
 
+void TControl::Announce(const std::string &message)
+{
+    if (AccessibilityHook.Announce)
+        AccessibilityHook.Announce(this, message);
+}
+
 void TControl::AccessiblePress()
 {
     MouseUp(mbLeft, 0, FWidth / 2, FHeight / 2);

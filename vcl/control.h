@@ -95,6 +95,9 @@ public:
     void SetHint(TTextSource value) { FHint = std::move(value); }
     // Tells assistive technology that the control's name or description may have changed.
     void AccessibleChanged();
+    // Has assistive technology tell the user a message about the control at once (a result, a
+    // confirmation), without moving the focus; nothing shows on the screen.
+    void Announce(const std::string &message);
     // What assistive technology's "press" does: the release of a left click in the middle of the
     // control, as the mouse would give it.
     virtual void AccessiblePress();

@@ -6,6 +6,7 @@
 #include "vcl/private/qtbridge.h"
 #include "vcl/sysutils.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -26,7 +27,10 @@ namespace {
 class TFormWindow : public QScrollArea
 {
 public:
-    explicit TFormWindow(std::function<void()> fit) : FFit(std::move(fit)) {}
+    TFormWindow(std::function<void()> fit, std::function<void()> deactivated)
+        : FFit(std::move(fit)), FDeactivated(std::move(deactivated))
+    {
+    }
 
 protected:
     bool event(QEvent *event) override
@@ -41,6 +45,9 @@ protected:
                 FFitted = FrameMargins();
                 FFit();
             }
+            break;
+        case QEvent::WindowDeactivate:
+            FDeactivated();
             break;
         default:
             break;
@@ -60,12 +67,63 @@ private:
     }
 
     std::function<void()> FFit;
+    std::function<void()> FDeactivated;
     QMargins FFitted;
 };
 
 } // namespace
 
-TForm::TForm(TComponent *AOwner) : TWinControl(AOwner), FWindow(std::make_unique<TFormWindow>([this] { ApplyOuterGeometry(); }))
+// Shows the form every key pressed in its window before the widget with the focus gets it. Qt
+// hands a key to the focus widget and then up to its parents, showing it to the application's
+// filters at each; the form sees it at the first.
+class TFormKeyPreview : public QObject
+{
+public:
+    explicit TFormKeyPreview(TForm &form) : FForm(form) { QCoreApplication::instance()->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress || !FForm.OnKeyPreview)
+            return false;
+        QWidget *first = QApplication::focusWidget() ? QApplication::focusWidget() : FForm.FWindow.get();
+        if (watched != first || first->window() != FForm.FWindow.get())
+            return false;
+        bool taken = false;
+        Guarded([&] { taken = FForm.OnKeyPreview(&FForm, ToTKey(*static_cast<QKeyEvent *>(event))); });
+        return taken;
+    }
+
+private:
+    static TKey ToTKey(const QKeyEvent &key)
+    {
+        // As for the push button: the keypad's own modifier is none to the user; Shift and the
+        // layout's third level only choose what a key types.
+        const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+        if ((key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) && modifiers == Qt::NoModifier)
+            return {kkEnter, {}};
+        if (key.key() == Qt::Key_Escape)
+            return {kkEscape, {}};
+        if (key.key() == Qt::Key_Backspace)
+            return {kkBackspace, {}};
+        // Only a text that prints: control characters (Ctrl+C's, Tab's) type nothing.
+        const QString text = key.text();
+        const bool typing = (modifiers & ~(Qt::ShiftModifier | Qt::GroupSwitchModifier)) == Qt::NoModifier;
+        const bool prints = !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isPrint(); });
+        return {kkText, typing && prints ? text.toStdString() : std::string()};
+    }
+
+    TForm &FForm;
+};
+
+TForm::TForm(TComponent *AOwner)
+    : TWinControl(AOwner),
+      FWindow(std::make_unique<TFormWindow>([this] { ApplyOuterGeometry(); },
+                                            [this] {
+                                                if (OnDeactivate)
+                                                    Guarded([this] { OnDeactivate(this); });
+                                            })),
+      FKeyPreview(std::make_unique<TFormKeyPreview>(*this))
 {
     FWindow->setFrameShape(QFrame::NoFrame);
     FWindow->setWidgetResizable(true);
@@ -134,11 +192,20 @@ void TForm::ReadLayout(std::string_view layout)
     TLayoutReader(layout).ReadRoot(*this);
     // Made for another line height: fit every position, size and font to this machine's.
     const int lineHeight = QFontMetrics(FontToQFont(*Font())).height();
-    if (FTextHeight > 0 && lineHeight != FTextHeight)
+    if (FTextHeight > 0 && lineHeight != FTextHeight) {
+        FLayoutScaleM = lineHeight;
+        FLayoutScaleD = FTextHeight;
         ScaleBy(lineHeight, FTextHeight);
+    }
     // Labels size themselves to their texts once, in their final fonts.
     Loaded();
     UpdateScrollRange();
+}
+
+void TForm::FitToLayout(TControl &control) const
+{
+    if (FLayoutScaleM != FLayoutScaleD)
+        control.ChangeScale(FLayoutScaleM, FLayoutScaleD);
 }
 
 void TForm::BoundsChanged(const TRect &)

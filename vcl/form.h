@@ -2,10 +2,24 @@
 
 #include "vcl/wincontrol.h"
 
+#include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 
+class QObject;
 class QScrollArea;
+
+// A key pressed in a form's window: Enter, Escape and Backspace by name, any other key by the
+// text it types (empty for one that types none).
+enum TKeyKind { kkText, kkEnter, kkEscape, kkBackspace };
+struct TKey
+{
+    TKeyKind Kind;
+    std::string Text;
+};
+// Returns whether the handler took the key, which then goes no further.
+using TKeyPreviewEvent = std::function<bool(TObject *Sender, const TKey &Key)>;
 
 // A top-level window. Left, Top, Width and Height are its outer position and size, frame and
 // title bar included as far as the platform tells them; its controls lie in a client area that
@@ -35,8 +49,16 @@ public:
 
     QScrollArea *Window() const { return FWindow.get(); }
 
+    // Fits a control made after the stored layout was read, placed in the layout's coordinates,
+    // as the layout's own controls were fitted to this machine.
+    void FitToLayout(TControl &control) const;
+
     // The platform's copy key sequence (Ctrl+C) pressed in the window.
     TNotifyEvent OnCopy;
+    // Every key pressed in the window, before the control with the focus sees it.
+    TKeyPreviewEvent OnKeyPreview;
+    // The window stopped being the active one.
+    TNotifyEvent OnDeactivate;
 
 protected:
     // Builds the form from its stored layout, then fits it to the font this machine has.
@@ -48,9 +70,14 @@ protected:
 
 private:
     void ApplyOuterGeometry();
+    friend class TFormKeyPreview;
     void UpdateScrollRange();
 
     std::unique_ptr<QScrollArea> FWindow;
+    std::unique_ptr<QObject> FKeyPreview;
     int FPixelsPerInch = 96;
     int FTextHeight = 0;
+    // What ReadLayout scaled the layout's coordinates by: M / D.
+    int FLayoutScaleM = 1;
+    int FLayoutScaleD = 1;
 };

@@ -90,6 +90,16 @@ void TWinControl::WindowMouseUp(TMouseButton Button, TShiftState Shift, TPoint p
         target->MouseUp(Button, Shift, p.X - target->Left(), p.Y - target->Top());
 }
 
+void TWinControl::SetFocus()
+{
+    FHandle->setFocus();
+}
+
+bool TWinControl::Focused() const
+{
+    return FHandle->hasFocus();
+}
+
 void TWinControl::SetTabStop(bool value)
 {
     FTabStop = value;

@@ -37,6 +37,10 @@ public:
     void WindowMouseDown(TMouseButton Button, TShiftState Shift, TPoint p);
     void WindowMouseUp(TMouseButton Button, TShiftState Shift, TPoint p);
 
+    // Gives the control the keyboard focus; whether it has it.
+    void SetFocus();
+    bool Focused() const;
+
     bool TabStop() const { return FTabStop; }
     void SetTabStop(bool value);
     // Kept because stored layouts record it; nothing reads it, since a window's focus starts on

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 class TControl;
 
 // How a control tells assistive technology of a change without knowing it: the layer's
@@ -9,6 +11,7 @@ struct TAccessibilityHook
 {
     void (*Changed)(TControl *control) = nullptr;  // its name or description may have changed
     void (*Gone)(TControl *control) = nullptr;     // it is being destroyed
+    void (*Announce)(TControl *control, const std::string &message) = nullptr;
 };
 
 extern TAccessibilityHook AccessibilityHook;

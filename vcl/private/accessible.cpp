@@ -8,9 +8,11 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QPointer>
 #include <QScrollArea>
 #include <QWidget>
 
+#include <deque>
 #include <map>
 #include <vector>
 
@@ -183,6 +185,53 @@ QAccessibleInterface *Factory(const QString &, QObject *object)
     return nullptr;
 }
 
+// A message for assistive technology alone: an object of the notification role, named by the
+// message, that shows in the control's window. Screen readers speak such an object as it shows,
+// wherever the focus is; the window's picture is untouched.
+class TAnnouncement : public QAccessibleInterface
+{
+public:
+    TAnnouncement(QWidget *window, QString message) : FWindow(window), FMessage(std::move(message)) {}
+
+    bool isValid() const override { return !FWindow.isNull(); }
+    QObject *object() const override { return nullptr; }
+    QWindow *window() const override { return isValid() ? FWindow->windowHandle() : nullptr; }
+    QAccessibleInterface *parent() const override
+    {
+        return isValid() ? QAccessible::queryAccessibleInterface(FWindow.data()) : nullptr;
+    }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? FMessage : QString(); }
+    void setText(QAccessible::Text, const QString &) override {}
+    QRect rect() const override { return {}; }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override { return {}; }
+
+private:
+    QPointer<QWidget> FWindow;
+    QString FMessage;
+};
+
+void Announce(TControl *control, const std::string &message)
+{
+    if (!QAccessible::isActive() || !control->Parent())
+        return;
+    QWidget *window = control->Parent()->Handle()->window();
+    // A screen reader asks for the message after it hears of it: the last few stay to be asked.
+    static std::deque<QAccessible::Id> recent;
+    auto *announcement = new TAnnouncement(window, QString::fromStdString(message));
+    recent.push_back(QAccessible::registerAccessibleInterface(announcement));
+    QAccessibleEvent shown(announcement, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+    if (recent.size() > 8) {
+        QAccessible::deleteAccessibleInterface(recent.front());
+        recent.pop_front();
+    }
+}
+
 void NotifyAccessibleChange(TControl *control)
 {
     if (!QAccessible::isActive() || !control->Parent())
@@ -210,7 +259,7 @@ void InstallAccessibility()
 {
     static const bool installed = [] {
         QAccessible::installFactory(Factory);
-        AccessibilityHook = {NotifyAccessibleChange, AccessibleControlGone};
+        AccessibilityHook = {NotifyAccessibleChange, AccessibleControlGone, Announce};
         return true;
     }();
     (void)installed;
