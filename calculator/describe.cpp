@@ -1,5 +1,6 @@
 #include "calculator/describe.h"
 
+#include "vcl/button.h"
 #include "vcl/clipboard.h"
 #include "vcl/form.h"
 #include "vcl/formatsettings.h"
@@ -21,19 +22,31 @@ std::string Capitalised(std::string_view text)
     return result;
 }
 
-// "Violet, 7", "Gold, times 0.1", "Gold, 5 percent".
-std::string SwatchName(int band, TCijferBerekening codeSet)
+// What a swatch's code stands for on its band: "7", "times 0.1", "5 percent".
+std::string CodeMeaning(int band, const TBandCode &code)
 {
-    const TBandCode &code = BandCodes[codeSet];
-    const std::string colour = Capitalised(code.ColourName);
     if (band <= 3)
-        return colour + ", " + FloatToStr(code.Digit);
+        return FloatToStr(code.Digit);
     if (band == 4)
-        return colour + ", times " + FloatToStr(code.Multiplier);
+        return "times " + FloatToStr(code.Multiplier);
     std::string tolerance(code.Tolerance);
     if (const auto dot = tolerance.find('.'); dot != std::string::npos)
         tolerance.replace(dot, 1, FormatSettings.DecimalSeparator);
-    return colour + ", " + tolerance + " percent";
+    return tolerance + " percent";
+}
+
+// The tooltip's name for a swatch: "Violet, 7".
+std::string SwatchName(int band, TCijferBerekening code)
+{
+    return Capitalised(BandCodes[code].ColourName) + ", " + CodeMeaning(band, BandCodes[code]);
+}
+
+// The accessible name, unique in the window and saying its band first, so that a screen
+// reader's review of a row of swatches tells them apart: "second digit, violet, 7".
+std::string SwatchAccessibleName(int band, TCijferBerekening code)
+{
+    return std::string(bandMeanings[band - 1]) + ", " + std::string(BandCodes[code].ColourName) + ", " +
+           CodeMeaning(band, BandCodes[code]);
 }
 
 // A band's colour as a person names it: from its code where it can be read, from its paint where
@@ -66,13 +79,22 @@ void DescribeSwatch(TShape &Swatch, TLabel &Caption, int Band, TCijferBerekening
 {
     const std::string meaning = bandMeanings.at(Band - 1);
     Swatch.SetAccessibleRole(arPushButton);
-    Swatch.SetAccessibleName([Band, Code] { return SwatchName(Band, Code); });
+    Swatch.SetAccessibleName([Band, Code] { return SwatchAccessibleName(Band, Code); });
     Swatch.SetAccessibleDescription([meaning] { return meaning; });
     const TTextSource hint = [Band, Code, meaning] { return SwatchName(Band, Code) + " \u2014 " + meaning; };
     Swatch.SetHint(hint);
     // The caption is part of its swatch: no second button for the same thing.
     Caption.SetAccessibleRole(arHidden);
     Caption.SetHint(hint);
+    // Setting a band is confirmed to those who cannot see it: "first digit: yellow".
+    const std::string confirmation = meaning + ": " + std::string(BandCodes[Code].ColourName);
+    for (TControl *control : {static_cast<TControl *>(&Swatch), static_cast<TControl *>(&Caption)})
+        control->OnMouseUp = [setBand = control->OnMouseUp, &Swatch, confirmation](TObject *Sender, TMouseButton Button,
+                                                                                  TShiftState Shift, int X, int Y) {
+            if (setBand)
+                setBand(Sender, Button, Shift, X, Y);
+            Swatch.Announce(confirmation);
+        };
     // Its background is the swatch's fixed colour, so its text is fixed too: black, as the
     // default theme shows it, and not the theme's text colour.
     if (Caption.Font()->Color() == clWindowText)
@@ -83,7 +105,7 @@ void DescribeResistor(TRisistor &Resistor)
 {
     TRisistor *resistor = &Resistor;
     resistor->SetAccessibleRole(arGraphic);
-    resistor->SetAccessibleName([] { return std::string("Resistor"); });
+    resistor->SetAccessibleName([resistor] { return "resistor: " + BandList(*resistor); });
     resistor->SetAccessibleDescription([resistor] { return BandList(*resistor); });
     resistor->SetHint([resistor] { return BandList(*resistor); });
     // A band's paint changes with its code: tell assistive technology the bands changed.
@@ -94,6 +116,16 @@ void DescribeResistor(TRisistor &Resistor)
             resistor->AccessibleChanged();
         };
     }
+}
+
+void DescribeCalculate(TButton &Button, TLabel &Result)
+{
+    // Each calculation is spoken, the same result again too, with the focus left where it is.
+    Button.OnClick = [calculate = Button.OnClick, &Button, &Result](TObject *Sender) {
+        if (calculate)
+            calculate(Sender);
+        Button.Announce(Result.AccessibleName());
+    };
 }
 
 void DescribeResult(TForm &Form, TLabel &Result)

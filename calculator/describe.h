@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+class TButton;
 class TForm;
 class TLabel;
 
@@ -14,13 +15,15 @@ class TLabel;
 // fixed backgrounds, whatever the theme; and the platform's copy key copying the result line.
 // Nothing of the window's picture or of its mouse and keyboard rules changes.
 
-// A swatch that sets band Band (1 to 5) to Code: a button named by its colour and meaning, its
-// caption label part of it.
+// A swatch that sets band Band (1 to 5) to Code: a button named by its band, colour and meaning,
+// its caption label part of it; setting the band by it is confirmed aloud.
 void DescribeSwatch(TShape &Swatch, TLabel &Caption, int Band, TCijferBerekening Code);
-// The resistor, described by its bands as they are painted.
+// The resistor, named and described by its bands as they are painted.
 void DescribeResistor(TRisistor &Resistor);
 // The result line in ohms, which the form's copy key copies.
 void DescribeResult(TForm &Form, TLabel &Result);
+// Each press of the button that calculates speaks the result line.
+void DescribeCalculate(TButton &Button, TLabel &Result);
 
 // A shown resistance with an SI prefix, worked out from its text alone: "4700" gives "4.7 kΩ",
 // "0.01" gives "10 mΩ"; the text's decimal separator is kept. Empty for an empty text.

@@ -19,6 +19,7 @@ TForm1::TForm1(TComponent *AOwner) : TForm(AOwner)
         DescribeSwatch(*(this->*swatch.Shape), *(this->*swatch.Caption), swatch.Band, swatch.Code);
     DescribeResistor(*Risistor1);
     DescribeResult(*this, *Label48);
+    DescribeCalculate(*Button1, *Label48);
     AttachValueEntry(*this);
 }
 

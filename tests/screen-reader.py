@@ -56,20 +56,21 @@ if app is None:
 
 frame = app.getChildAtIndex(0)
 check("the window", ("frame", "Risistor calculator"), (frame.getRoleName(), frame.name))
-resistor = find(app, "Resistor")
+resistor = find(app, "resistor: black, black, black, black, white")
 check("the resistor at start", "black, black, black, black, white", resistor.description if resistor else None)
 
-for name, band in [("Yellow, 4", "first digit"), ("Violet, 7", "second digit"), ("Black, 0", "third digit"),
-                   ("Brown, times 10", "multiplier")]:
+for name, band in [("first digit, yellow, 4", "first digit"), ("second digit, violet, 7", "second digit"),
+                   ("third digit, black, 0", "third digit"), ("multiplier, brown, times 10", "multiplier")]:
     swatch = find(app, name, band)
     check(f"swatch {name} ({band})", "push button", swatch.getRoleName() if swatch else None)
     if swatch:
         press(swatch)
-# What a screen reader hears announced: changes of accessible names.
-names_announced = []
-def on_name_change(event):
-    names_announced.append(event.source.name)
-pyatspi.Registry.registerEventListener(on_name_change, "object:property-change:accessible-name")
+# What a screen reader is given to speak: notifications that show, whatever has the focus.
+notifications = []
+def on_showing(event):
+    if event.detail1 and event.source and event.source.getRoleName() == "notification":
+        notifications.append(event.source.name)
+pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
 
 calculate = find(app, "Calculate")
 check("Calculate", "push button", calculate.getRoleName() if calculate else None)
@@ -81,12 +82,12 @@ for _ in range(50):
     while GLib.MainContext.default().iteration(False):
         pass
     result = find(app, "4700 ohms")
-    if result and "4700 ohms" in names_announced:
+    if result and "4700 ohms" in notifications:
         break
     time.sleep(0.1)
-check("the new result announced", True, "4700 ohms" in names_announced)
+check("the new result announced", True, "4700 ohms" in notifications)
 check("the result read back", "4700 ohms", result.name if result else None)
-resistor = find(app, "Resistor")
+resistor = find(app, "resistor: yellow, violet, black, brown, white")
 check("the resistor's bands", "yellow, violet, black, brown, white", resistor.description if resistor else None)
 print(f"{passed} passed, {failed} failed")
 sys.exit(1 if failed else 0)

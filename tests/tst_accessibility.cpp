@@ -119,22 +119,22 @@ void TestAccessibility::everySwatchIsAButtonThatPressesLikeTheMouse_data()
     QTest::addColumn<int>("code");
 
     // Written out from the colour code, independently of the program's tables.
-    const char *colours[12] = {"Black", "Brown", "Red", "Orange", "Yellow", "Green", "Blue", "Violet", "Grey", "White", "Silver", "Gold"};
+    const char *colours[12] = {"black", "brown", "red", "orange", "yellow", "green", "blue", "violet", "grey", "white", "silver", "gold"};
     const char *digitBands[3] = {"first digit", "second digit", "third digit"};
     for (int band = 1; band <= 3; ++band)
         for (int code = 0; code <= 9; ++code) {
-            const QString name = QString("%1, %2").arg(colours[code]).arg(code);
+            const QString name = QString("%1, %2, %3").arg(digitBands[band - 1], colours[code]).arg(code);
             QTest::addRow("%s, %s", qPrintable(name), digitBands[band - 1]) << name << digitBands[band - 1] << band << code;
         }
     const struct { int code; const char *times; } multipliers[10] = {
         {10, "0.01"}, {11, "0.1"}, {0, "1"}, {1, "10"}, {2, "100"}, {3, "1000"}, {4, "10000"}, {5, "100000"}, {6, "1000000"}, {7, "10000000"}};
     for (const auto &m : multipliers) {
-        const QString name = QString("%1, times %2").arg(colours[m.code], m.times);
+        const QString name = QString("multiplier, %1, times %2").arg(colours[m.code], m.times);
         QTest::newRow(qPrintable(name)) << name << "multiplier" << 4 << m.code;
     }
     const struct { int code; const char *percent; } tolerances[4] = {{10, "10"}, {11, "5"}, {1, "1"}, {2, "2"}};
     for (const auto &t : tolerances) {
-        const QString name = QString("%1, %2 percent").arg(colours[t.code], t.percent);
+        const QString name = QString("tolerance, %1, %2 percent").arg(colours[t.code], t.percent);
         QTest::newRow(qPrintable(name)) << name << "tolerance" << 5 << t.code;
     }
 }
@@ -188,7 +188,7 @@ void TestAccessibility::captionsArePartOfTheirSwatches()
 
 void TestAccessibility::resultAndResistorSayWhatTheyShow()
 {
-    QAccessibleInterface *resistor = Find(QAccessible::Graphic, "Resistor");
+    QAccessibleInterface *resistor = Find(QAccessible::Graphic, "resistor: black, black, black, black, white");
     QVERIFY(resistor);
     QCOMPARE(resistor->childCount(), 0);  // its shapes are its picture
     QCOMPARE(resistor->text(QAccessible::Description), QString("black, black, black, black, white"));
@@ -203,15 +203,16 @@ void TestAccessibility::resultAndResistorSayWhatTheyShow()
     QVERIFY(result());
     QCOMPARE(result()->text(QAccessible::Name), QString());
 
-    Press(Find(QAccessible::Button, "Yellow, 4", "first digit"));
-    Press(Find(QAccessible::Button, "Violet, 7", "second digit"));
-    Press(Find(QAccessible::Button, "Black, 0", "third digit"));
-    Press(Find(QAccessible::Button, "Brown, times 10"));  // 470 times 10
-    Press(Find(QAccessible::Button, "Gold, 5 percent"));
+    Press(Find(QAccessible::Button, "first digit, yellow, 4", "first digit"));
+    Press(Find(QAccessible::Button, "second digit, violet, 7", "second digit"));
+    Press(Find(QAccessible::Button, "third digit, black, 0", "third digit"));
+    Press(Find(QAccessible::Button, "multiplier, brown, times 10"));  // 470 times 10
+    Press(Find(QAccessible::Button, "tolerance, gold, 5 percent"));
     Press(Find(QAccessible::Button, "Calculate"));
     // A button's press action clicks it once the press has shown.
     QTRY_COMPARE(result()->text(QAccessible::Name), QString("4700 ohms"));
     QCOMPARE(resistor->text(QAccessible::Description), QString("yellow, violet, black, brown, gold"));
+    QCOMPARE(resistor->text(QAccessible::Name), QString("resistor: yellow, violet, black, brown, gold"));
     QCOMPARE(QApplication::focusWidget(), form->Button1->Handle());
 }
 
@@ -237,7 +238,7 @@ void TestAccessibility::everyItemLiesOverItsControl()
     QAccessibleInterface *hit = form1;
     while (QAccessibleInterface *deeper = hit->childAt(inside.x(), inside.y()))
         hit = deeper;
-    QCOMPARE(hit->text(QAccessible::Name), QString("Violet, 7"));
+    QCOMPARE(hit->text(QAccessible::Name), QString("second digit, violet, 7"));
 }
 
 void TestAccessibility::tooltipsNameColoursAndValues()
