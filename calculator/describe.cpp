@@ -1,5 +1,7 @@
 #include "calculator/describe.h"
 
+#include "calculator/standardvalues.h"
+
 #include "vcl/button.h"
 #include "vcl/clipboard.h"
 #include "vcl/form.h"
@@ -133,6 +135,7 @@ void DescribeResult(TForm &Form, TLabel &Result)
     TLabel *result = &Result;
     result->SetAccessibleName([result] { return result->Caption().empty() ? std::string() : result->Caption() + " ohms"; });
     result->SetHint([result] { return WithSiPrefix(result->Caption(), FormatSettings.DecimalSeparator); });
+    result->SetAccessibleDescription([result] { return StandardValueNote(result->Caption(), FormatSettings.DecimalSeparator); });
     // Copying operates no control and changes nothing in the window.
     Form.OnCopy = [result](TObject *) {
         if (!result->Caption().empty())

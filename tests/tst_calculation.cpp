@@ -3,6 +3,7 @@
 #include "exact.h"
 
 #include "calculator/calculation.h"
+#include "calculator/standardvalues.h"
 #include "resistor/uRisistor.h"
 #include "vcl/application.h"
 #include "vcl/sysutils.h"
@@ -10,8 +11,10 @@
 #include <QtTest>
 
 #include <cfloat>
+#include <cmath>
 #include <clocale>
 #include <limits>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -50,6 +53,9 @@ class TestCalculation : public QObject
     Q_OBJECT
 
 private slots:
+    void seriesAreThePublishedOnes();
+    void standardValueNote_data();
+    void standardValueNote();
     void init() { FormatSettings = TFormatSettings(); }
     void cleanupTestCase() { qunsetenv("LC_ALL"); }
 
@@ -306,6 +312,54 @@ void TestCalculation::announcedChangeShowsAtTheNextCalculation()
     QEvent change(QEvent::LocaleChange);
     QCoreApplication::sendEvent(QCoreApplication::instance(), &change);
     QCOMPARE(ResistanceText(r), std::string("4,75"));
+}
+
+void TestCalculation::seriesAreThePublishedOnes()
+{
+    std::map<std::string, std::vector<int>> series;
+    for (const TSeries &s : StandardSeries)
+        series[std::string(s.Name)] = std::vector<int>(s.Values.begin(), s.Values.end());
+    // E24 as published; E12 and E6 take every other value of the next.
+    QCOMPARE(series["E24"], (std::vector<int>{100, 110, 120, 130, 150, 160, 180, 200, 220, 240, 270, 300,
+                                              330, 360, 390, 430, 470, 510, 560, 620, 680, 750, 820, 910}));
+    for (const auto &[coarse, fine] : {std::pair{"E12", "E24"}, {"E6", "E12"}, {"E96", "E192"}, {"E48", "E96"}}) {
+        QCOMPARE(series[coarse].size() * 2, series[fine].size());
+        for (std::size_t i = 0; i < series[coarse].size(); ++i)
+            QCOMPARE(series[coarse][i], series[fine][2 * i]);
+    }
+    // E48 to E192: the n-th root of ten's powers, to three digits; 920 stands for E192's 919.
+    for (const char *name : {"E48", "E96", "E192"}) {
+        const std::vector<int> &values = series[name];
+        const double n = double(values.size());
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            const int expected = int(std::lround(100 * std::pow(10.0, double(i) / n)));
+            QCOMPARE(values[i], expected == 919 ? 920 : expected);
+        }
+    }
+}
+
+void TestCalculation::standardValueNote_data()
+{
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<QString>("note");
+    QTest::newRow("E6 to E24 and E192") << "4700" << "." << "a standard value of E6, E12, E24 and E192";
+    QTest::newRow("every series") << "0.01" << "." << "a standard value of E6, E12, E24, E48, E96 and E192";
+    QTest::newRow("E96 and E192") << "4,75" << "," << "a standard value of E96 and E192";
+    QTest::newRow("E192 alone") << "1.23" << "." << "a standard value of E192";
+    QTest::newRow("none") << "4800" << "." << QString::fromUtf8("not a standard value; nearest E24 4.7 k\u03A9, E96 4.75 k\u03A9");
+    QTest::newRow("none, comma") << "4,8" << "," << QString::fromUtf8("not a standard value; nearest E24 4,7 \u03A9, E96 4,75 \u03A9");
+    QTest::newRow("nearest in the next decade") << "9990000000" << "." << QString::fromUtf8("not a standard value; nearest E24 10 G\u03A9, E96 10 G\u03A9");
+    QTest::newRow("zero") << "0" << "." << "";
+    QTest::newRow("empty") << "" << "." << "";
+}
+
+void TestCalculation::standardValueNote()
+{
+    QFETCH(QString, shown);
+    QFETCH(QString, separator);
+    QFETCH(QString, note);
+    QCOMPARE(QString::fromStdString(StandardValueNote(shown.toStdString(), separator.toStdString())), note);
 }
 
 QTEST_MAIN(TestCalculation)

@@ -1,0 +1,135 @@
+#include "calculator/standardvalues.h"
+
+#include "calculator/describe.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <vector>
+
+namespace {
+
+constexpr int e6[] = {100, 150, 220, 330, 470, 680};
+constexpr int e12[] = {100, 120, 150, 180, 220, 270, 330, 390, 470, 560, 680, 820};
+constexpr int e24[] = {100, 110, 120, 130, 150, 160, 180, 200, 220, 240, 270, 300,
+                       330, 360, 390, 430, 470, 510, 560, 620, 680, 750, 820, 910};
+constexpr int e48[] = {100, 105, 110, 115, 121, 127, 133, 140, 147, 154, 162, 169, 178, 187, 196, 205,
+                       215, 226, 237, 249, 261, 274, 287, 301, 316, 332, 348, 365, 383, 402, 422, 442,
+                       464, 487, 511, 536, 562, 590, 619, 649, 681, 715, 750, 787, 825, 866, 909, 953};
+constexpr int e96[] = {100, 102, 105, 107, 110, 113, 115, 118, 121, 124, 127, 130, 133, 137, 140, 143,
+                       147, 150, 154, 158, 162, 165, 169, 174, 178, 182, 187, 191, 196, 200, 205, 210,
+                       215, 221, 226, 232, 237, 243, 249, 255, 261, 267, 274, 280, 287, 294, 301, 309,
+                       316, 324, 332, 340, 348, 357, 365, 374, 383, 392, 402, 412, 422, 432, 442, 453,
+                       464, 475, 487, 499, 511, 523, 536, 549, 562, 576, 590, 604, 619, 634, 649, 665,
+                       681, 698, 715, 732, 750, 768, 787, 806, 825, 845, 866, 887, 909, 931, 953, 976};
+constexpr int e192[] = {
+    100, 101, 102, 104, 105, 106, 107, 109, 110, 111, 113, 114, 115, 117, 118, 120, 121, 123, 124, 126,
+    127, 129, 130, 132, 133, 135, 137, 138, 140, 142, 143, 145, 147, 149, 150, 152, 154, 156, 158, 160,
+    162, 164, 165, 167, 169, 172, 174, 176, 178, 180, 182, 184, 187, 189, 191, 193, 196, 198, 200, 203,
+    205, 208, 210, 213, 215, 218, 221, 223, 226, 229, 232, 234, 237, 240, 243, 246, 249, 252, 255, 258,
+    261, 264, 267, 271, 274, 277, 280, 284, 287, 291, 294, 298, 301, 305, 309, 312, 316, 320, 324, 328,
+    332, 336, 340, 344, 348, 352, 357, 361, 365, 370, 374, 379, 383, 388, 392, 397, 402, 407, 412, 417,
+    422, 427, 432, 437, 442, 448, 453, 459, 464, 470, 475, 481, 487, 493, 499, 505, 511, 517, 523, 530,
+    536, 542, 549, 556, 562, 569, 576, 583, 590, 597, 604, 612, 619, 626, 634, 642, 649, 657, 665, 673,
+    681, 690, 698, 706, 715, 723, 732, 741, 750, 759, 768, 777, 787, 796, 806, 816, 825, 835, 845, 856,
+    866, 876, 887, 898, 909, 920, 931, 942, 953, 965, 976, 988};
+
+// A shown resistance as three significant digits (100 to 999) and the power of ten of the last.
+struct TMantissa
+{
+    int Digits;
+    int Power;
+};
+
+std::optional<TMantissa> MantissaOf(std::string_view shown, std::string_view separator)
+{
+    std::string digits;
+    int power = 0;
+    bool fraction = false;
+    for (std::size_t i = 0; i < shown.size();) {
+        if (shown.substr(i).starts_with(separator)) {
+            fraction = true;
+            i += separator.size();
+            continue;
+        }
+        if (shown[i] < '0' || shown[i] > '9')
+            return std::nullopt;
+        digits += shown[i++];
+        power -= fraction;
+    }
+    digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size()));
+    for (; !digits.empty() && digits.back() == '0'; ++power)
+        digits.pop_back();
+    if (digits.empty() || digits.size() > 3)
+        return std::nullopt;  // zero, or more digits than the bands give
+    while (digits.size() < 3) {
+        digits += '0';
+        --power;
+    }
+    return TMantissa{std::stoi(digits), power};
+}
+
+// A value as plain decimal text in the separator given: 475 at power 1 is "4750".
+std::string Plain(int digits, int power, std::string_view separator)
+{
+    std::string text = std::to_string(digits);
+    if (power >= 0)
+        return text + std::string(power, '0');
+    if (-power >= int(text.size()))
+        text = std::string(-power - text.size() + 1, '0') + text;
+    text.insert(text.size() + power, separator);
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.ends_with(separator))
+        text.erase(text.size() - separator.size());
+    return text;
+}
+
+// The series' value nearest to the mantissa by ratio, the next decade's first among them.
+TMantissa Nearest(const TSeries &series, const TMantissa &value)
+{
+    TMantissa best{series.Values.front(), value.Power};
+    double bestDistance = INFINITY;
+    const auto consider = [&](int digits, int power) {
+        const double distance = std::abs(std::log(double(value.Digits) / digits) - (power - value.Power) * std::log(10.0));
+        if (distance < bestDistance) {
+            bestDistance = distance;
+            best = {digits, power};
+        }
+    };
+    for (const int candidate : series.Values)
+        consider(candidate, value.Power);
+    consider(series.Values.front(), value.Power + 1);
+    return best;
+}
+
+} // namespace
+
+const std::array<TSeries, 6> StandardSeries{{
+    {"E6", e6}, {"E12", e12}, {"E24", e24}, {"E48", e48}, {"E96", e96}, {"E192", e192},
+}};
+
+std::string StandardValueNote(std::string_view Shown, std::string_view Separator)
+{
+    const auto value = MantissaOf(Shown, Separator);
+    if (!value)
+        return {};
+    std::vector<std::string_view> containing;
+    for (const TSeries &series : StandardSeries)
+        if (std::find(series.Values.begin(), series.Values.end(), value->Digits) != series.Values.end())
+            containing.push_back(series.Name);
+    if (!containing.empty()) {
+        std::string note = "a standard value of ";
+        for (std::size_t i = 0; i < containing.size(); ++i)
+            note += std::string(i == 0 ? "" : i + 1 == containing.size() ? " and " : ", ") + std::string(containing[i]);
+        return note;
+    }
+    std::string note = "not a standard value; nearest";
+    for (const std::string_view name : {"E24", "E96"})
+        for (const TSeries &series : StandardSeries)
+            if (series.Name == name) {
+                const TMantissa nearest = Nearest(series, *value);
+                note += std::string(name == "E24" ? " " : ", ") + std::string(name) + " " +
+                        WithSiPrefix(Plain(nearest.Digits, nearest.Power, Separator), Separator);
+            }
+    return note;
+}
