@@ -90,7 +90,7 @@ bool TValueEntry::KeyPressed(const TKey &key)
             Make();
         FEdit->SetText(key.Text);
         FEdit->SetVisible(true);
-        FEdit->Announce("value: " + key.Text);
+        FEdit->Announce("value entry, Enter sets the bands");
         return true;
     }
     switch (key.Kind) {

@@ -17,6 +17,8 @@ packages=(
     # The accessibility bus, the AT-SPI client the screen-reader test drives it with, and the
     # clipboard reader of the copy test.
     dbus at-spi2-core python3-pyatspi xclip
+    # The screen reader whose speech the Orca test hears, and the speech service it speaks through.
+    orca speech-dispatcher
     # The sans face the fallback-font test sees once the stand-in is hidden.
     fonts-dejavu-core
     # What the packaging test validates and builds the Debian package with.

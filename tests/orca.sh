@@ -1,0 +1,102 @@
+#!/usr/bin/env bash
+# What a blind user hears, through a real screen reader: Orca, whose speech is caught as it
+# reaches the synthesiser (tests/orca-session.sh). The result after Enter, after a typed value and
+# after the accessibility press action; the confirmation of a band set by a click; the reason a
+# typed value is refused. Three sessions in a row, each from a fresh start.
+#
+#   orca.sh PROGRAM
+set -uo pipefail
+
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$here/orca-session.sh"
+program=${1:-}
+
+passed=0
+failed=0
+fail() { echo "FAIL: $*"; failed=$((failed + 1)); }
+# heard WHAT ERE [SECONDS]: that Orca says a line matching the pattern (case-insensitively) soon.
+heard() {
+    local said
+    if said=$(orca_wait "$2" "${3:-8}"); then
+        passed=$((passed + 1))
+        echo "  $1: '$(grep -iE -m 1 -- "$2" <<<"$said")'"
+    else
+        fail "$1: Orca said nothing matching /$2/; it said: $(tr '\n' '|' <<<"$said")"
+    fi
+}
+
+# Presses a button by its accessible name through AT-SPI, as an assistive tool's "press" does,
+# on the session's own buses and as its user.
+press() {
+    local uid
+    uid=$(stat -c %u "$orca_work")
+    setpriv --reuid="$uid" --regid="$uid" --clear-groups env -i DISPLAY="$DISPLAY" \
+        XDG_RUNTIME_DIR="$orca_work/runtime" DBUS_SESSION_BUS_ADDRESS="unix:path=$orca_work/runtime/bus" \
+        HOME="$orca_work/home" /usr/bin/python3 - "$1" <<'PRESS'
+import sys
+import pyatspi
+
+def walk(node):
+    yield node
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is not None:
+            yield from walk(child)
+
+for app in pyatspi.Registry.getDesktop(0):
+    for node in walk(app) if app is not None else []:
+        if node.name == sys.argv[1] and node.getRoleName() == "push button":
+            action = node.queryAction()
+            names = [action.getName(i).lower() for i in range(action.nActions)]
+            action.doAction(names.index("press"))
+            sys.exit(0)
+sys.exit(1)
+PRESS
+}
+
+session() {
+    orca_start "$program" || { failed=$((failed + 1)); return 1; }
+    orca_wait 'calculate' 10 >/dev/null
+    orca_quiet 1 >/dev/null
+
+    # Enter at start presses Calculate; the result is spoken, the focus staying on the button.
+    orca_mark
+    orca_key Return
+    heard "the result after Enter" '(^|[^0-9])0 ohms'
+
+    # A click on the first digit's yellow swatch (row 4) is confirmed.
+    orca_mark
+    orca_click 96 $((224 + 32 * 4 + 17))
+    heard "the band set by a click" 'first digit.*yellow'
+
+    # A typed value: its bands in one line, then the result.
+    orca_mark
+    orca_type 4k7
+    orca_key Return
+    heard "the bands of 4k7" 'yellow, violet, black, brown'
+    heard "the result of 4k7" '4700 ohms'
+
+    # A value the bands cannot show: the reason, and nothing changes.
+    orca_mark
+    orca_type 4701
+    orca_key Return
+    heard "the reason 4701 is refused" '4701.*at most three significant digits'
+    orca_key Escape
+
+    # The press action, as an assistive tool uses the button.
+    orca_quiet 0.5 >/dev/null
+    orca_mark
+    press Calculate || fail "Calculate could not be pressed through AT-SPI"
+    heard "the result after the press action" '4700 ohms'
+
+    orca_stop
+}
+
+started=$(date +%s)
+for run in 1 2 3; do
+    echo "session $run"
+    session
+done
+echo "three sessions in $(($(date +%s) - started)) s"
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]
