@@ -305,7 +305,11 @@ void TestValueEntry::leavingTheWindowCloses()
 
 void TestValueEntry::theUsersDecimalSeparator()
 {
-    FormatSettings.DecimalSeparator.assign(1, ',');  // assigning "," trips a false -Wrestrict of GCC 12
+    // A German user's separator, read from the locale as the program reads it.
+    qputenv("LC_ALL", "de_DE.UTF-8");
+    GetLocaleFormatSettings();
+    qunsetenv("LC_ALL");
+    QCOMPARE(FormatSettings.DecimalSeparator, std::string(","));
     Type("2,2");
     QTest::keyClick(window, Qt::Key_Return);
     QCOMPARE(form->Label48->Caption(), std::string("2,2"));
