@@ -8,9 +8,10 @@
 #                                       together with its own, so that apt-get updates once
 set -euo pipefail
 
-# The compiler, make and CMake; Qt's widgets; the face the window is laid out for; and the locale
-# definitions the tests compile their locales from.
-packages=(g++ make cmake qt6-base-dev fonts-liberation locales)
+# The compiler, make and CMake; Qt's widgets and its Wayland plugin, so that a Wayland session
+# runs the window natively; the face the window is laid out for; and the locale definitions the
+# tests compile their locales from.
+packages=(g++ make cmake qt6-base-dev qt6-wayland fonts-liberation locales)
 if [ "${1:-}" == "--packages" ]; then
     printf '%s\n' "${packages[@]}"
     exit 0

@@ -19,6 +19,8 @@ packages=(
     dbus at-spi2-core python3-pyatspi xclip
     # The screen reader whose speech the Orca test hears, and the speech service it speaks through.
     orca speech-dispatcher
+    # The headless Wayland compositor the start-up messages are tried against.
+    weston
     # The sans face the fallback-font test sees once the stand-in is hidden.
     fonts-dejavu-core
     # What the packaging test validates and builds the Debian package with.

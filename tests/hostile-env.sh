@@ -74,22 +74,35 @@ else
 fi
 stop
 
-# Scale factors no screen can show are ignored with one line, and the window opens unscaled.
-for factor in 0 nan inf 1e308 100; do
-    QT_SCALE_FACTOR=$factor launch
+# Scale factors no screen can show are ignored with one line, and the window opens unscaled; a
+# usable one scales it and is not remarked on. QT_SCALE_FACTOR is one factor; the factors of
+# each screen come in either form, one a screen in their order or one a screen's name.
+# scaled VARIABLE VALUE SIZE SAID: the window's client size, and whether the value was ignored.
+scaled() {
+    local variable=$1 value=$2 size=$3 said=$4
+    declare -x "$variable=$value"
+    launch
+    unset "$variable"
     if [ -z "$window" ]; then
-        fail "QT_SCALE_FACTOR=$factor: no window opened: $(cat "$work/program.log")"
-        stop
-        continue
+        fail "$variable=$value: no window opened: $(cat "$work/program.log")"
+    else
+        check "$variable=$value: size" "$size" "$(size_of "$window")"
     fi
-    check "QT_SCALE_FACTOR=$factor: size" "532x611" "$(size_of "$window")"
-    check "QT_SCALE_FACTOR=$factor: said" "1" "$(grep -c "ignoring QT_SCALE_FACTOR=$factor" "$work/program.log")"
+    if [ "$said" -eq 1 ]; then
+        check "$variable=$value: said" "1" "$(grep -c -F "ignoring $variable=$value" "$work/program.log")"
+    else
+        check "$variable=$value: nothing said" "0" "$(grep -c -F "$variable" "$work/program.log")"
+    fi
     stop
+}
+for factor in 0 nan inf 1e308 100; do
+    scaled QT_SCALE_FACTOR "$factor" 532x611 1
 done
-QT_SCALE_FACTOR=1.5 launch
-[ -n "$window" ] && check "QT_SCALE_FACTOR=1.5: size" "798x917" "$(size_of "$window")" || fail "QT_SCALE_FACTOR=1.5: no window"
-check "QT_SCALE_FACTOR=1.5: nothing said" "0" "$(grep -c QT_SCALE_FACTOR "$work/program.log")"
-stop
+scaled QT_SCALE_FACTOR 1.5 798x917 0
+for factors in "1e10" "1;1e10" "1e10;1" "nan" "VIRTUAL1=2;VIRTUAL2=100" "screen=0" "x"; do
+    scaled QT_SCREEN_SCALE_FACTORS "$factors" 532x611 1
+done
+scaled QT_SCREEN_SCALE_FACTORS 1.5 798x917 0
 
 # The X server dies under the program: it ends with status 1 and one line, and reports no leak
 # (a sanitizer build reports any at exit).

@@ -70,6 +70,8 @@ else
     for package in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 fonts-liberation; do
         grep -q "\b$package\b" <<<"$depends" && ok || fail "package does not depend on $package: $depends"
     done
+    recommends=$(dpkg-deb -f "$deb" Recommends)
+    grep -q '\bqt6-wayland\b' <<<"$recommends" && ok || fail "package does not recommend qt6-wayland: $recommends"
     if output=$(apt-get install --simulate -q "$deb" 2>&1); then ok; else fail "the package would not install: $output"; fi
     size=$(dpkg-deb -f "$deb" Installed-Size)
     [ "$size" -lt 1024 ] && ok || fail "the package installs $size KiB, not less than 1 MiB"

@@ -56,6 +56,11 @@ TApplication::TApplication(int &argc, char **argv) : TComponent(nullptr)
 
 TApplication::~TApplication()
 {
+    TearDown();
+}
+
+void TApplication::TearDown()
+{
     // The forms go while the toolkit still runs.
     DestroyComponents();
     if (FSettingsWatcher)
@@ -86,7 +91,12 @@ int TApplication::Run()
     if (!FMainForm)
         return 0;
     FMainForm->Show();
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    if (FOwnApplication && ToolkitTeardownCanHang()) {
+        TearDown();
+        EndWithoutToolkitTeardown(status);
+    }
+    return status;
 }
 
 void TApplication::SetDesktopFileName(const std::string &id)

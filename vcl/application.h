@@ -35,6 +35,8 @@ public:
     void CreateForm(T *&Reference);
 
     // Shows the main form and runs the message loop until it is closed; returns the exit status.
+    // Where the toolkit's own teardown can hang (on Wayland), the program ends here instead,
+    // with that status, once its forms are gone.
     int Run();
 
     // Names the desktop entry the program is installed with (its id, "org.example.App"), so
@@ -51,6 +53,7 @@ public:
 
 private:
     [[noreturn]] void Fail(const std::exception &e) const;
+    void TearDown();
 
     TForm *FMainForm = nullptr;
     std::unique_ptr<QApplication> FOwnApplication;

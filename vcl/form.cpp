@@ -218,6 +218,23 @@ void TForm::CaptionChanged()
     FWindow->setWindowTitle(ToQString(Caption()));
 }
 
+namespace {
+
+// A Wayland compositor that draws the frame itself never tells the client its size, so a
+// window cut to the screen would have its title bar pushed off the top. Where no frame is
+// known there, room is left for a title bar of two lines of the desktop's text, and as much
+// below, since a compositor may centre the window without its title bar (sway does); a window
+// that fits the screen keeps its size.
+QMargins UntoldFrame(int frameWidth, int frameHeight)
+{
+    if (frameWidth != 0 || frameHeight != 0 || !QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return {};
+    const int bar = 2 * QFontMetrics(QApplication::font()).height();
+    return {bar / 8, bar, bar / 8, bar};
+}
+
+} // namespace
+
 void TForm::ApplyOuterGeometry()
 {
     // Until the window is shown its frame is unknown and taken as none.
@@ -234,8 +251,9 @@ void TForm::ApplyOuterGeometry()
     const auto fit = [](int start, int length, int areaStart, int areaLength) {
         return length >= areaLength ? areaStart : std::clamp(start, areaStart, areaStart + areaLength - length);
     };
-    const int width = std::min(Width(), area.width());
-    const int height = std::min(Height(), area.height());
+    const QMargins unknown = UntoldFrame(frameWidth, frameHeight);
+    const int width = Width() >= area.width() ? area.width() - unknown.left() - unknown.right() : Width();
+    const int height = Height() >= area.height() ? area.height() - unknown.top() - unknown.bottom() : Height();
     FWindow->move(fit(Left(), Width(), area.left(), area.width()), fit(Top(), Height(), area.top(), area.height()));
     FWindow->resize(std::max(1, width - frameWidth), std::max(1, height - frameHeight));
 }

@@ -1,10 +1,15 @@
 #include "vcl/toolkit.h"
 
+#include "vcl/private/waylandglobals.h"
+
 #include <QApplication>
 #include <QByteArray>
 #include <QList>
 #include <QScreen>
+#include <QStringList>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -12,6 +17,11 @@
 #include <fcntl.h>
 #include <unistd.h>
 #include <utility>
+#include <vector>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 namespace {
 
@@ -104,33 +114,55 @@ std::string Quoted(const QByteArray &text)
     return "\"" + text.toStdString() + "\"";
 }
 
-// Whether Qt will find a screen: on X11 and Wayland it needs a display named in the environment.
-// Other platforms (offscreen, vnc, and those not Unix) always have one.
-bool HaveDisplay()
+bool IsScale(QByteArrayView text)
 {
-#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
-    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    if (!platform.isEmpty() && !platform.startsWith("xcb") && !platform.startsWith("wayland"))
-        return true;
-    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
-#else
-    return true;
-#endif
+    bool ok = false;
+    const double factor = text.toDouble(&ok);
+    return ok && std::isfinite(factor) && factor >= 0.25 && factor <= 8;
 }
 
-// Qt reads QT_SCALE_FACTOR as it starts; a value no screen can show would leave a window that
-// never maps, or one of thousands of pixels a side.
-void DropUnusableScaleFactor()
+// Qt reads its scale factors as it starts; a value no screen can show would leave a window that
+// never maps, or one of thousands of pixels a side. QT_SCALE_FACTOR is one factor;
+// QT_SCREEN_SCALE_FACTORS one a screen, "f;f" in the screens' order or "name=f;name=f".
+void DropUnusableScaleFactors()
 {
-    const QByteArray value = qgetenv("QT_SCALE_FACTOR");
-    if (value.isEmpty())
+    const QByteArray one = qgetenv("QT_SCALE_FACTOR");
+    if (!one.isEmpty() && !IsScale(one)) {
+        std::fprintf(stderr, "%s: ignoring QT_SCALE_FACTOR=%s: not a scale from 0.25 to 8\n", programName.c_str(), one.constData());
+        qunsetenv("QT_SCALE_FACTOR");
+    }
+    const QByteArray each = qgetenv("QT_SCREEN_SCALE_FACTORS");
+    const QList<QByteArray> entries = each.split(';');
+    const bool usable = std::all_of(entries.begin(), entries.end(), [](const QByteArray &entry) {
+        const qsizetype named = entry.lastIndexOf('=');
+        return entry.isEmpty() || IsScale(QByteArrayView(entry).sliced(named + 1));
+    });
+    if (!usable) {
+        std::fprintf(stderr, "%s: ignoring QT_SCREEN_SCALE_FACTORS=%s: not scales from 0.25 to 8\n", programName.c_str(), each.constData());
+        qunsetenv("QT_SCREEN_SCALE_FACTORS");
+    }
+}
+
+// Whether Qt will try Wayland first: when asked to, or, asked for nothing, when the session
+// names a Wayland display or says it is one.
+bool WaylandFirst()
+{
+    const QByteArray asked = qgetenv("QT_QPA_PLATFORM");
+    if (!asked.isEmpty())
+        return asked.startsWith("wayland");
+    return !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") || qgetenv("XDG_SESSION_TYPE") == "wayland";
+}
+
+// Qt 6.4's Wayland client loads EGL, and Mesa with it, only to learn whether it may draw a frame
+// of its own: tens of milliseconds and megabytes. Where the compositor draws frames itself
+// (it offers xdg-decoration), Qt asks it to, and needs no frame of its own, nor EGL.
+void LeaveFramesToACompositorThatDrawsThem()
+{
+    if (!WaylandFirst() || qEnvironmentVariableIsSet("QT_WAYLAND_DISABLE_WINDOWDECORATION"))
         return;
-    bool ok = false;
-    const double factor = value.toDouble(&ok);
-    if (ok && std::isfinite(factor) && factor >= 0.25 && factor <= 8)
-        return;
-    std::fprintf(stderr, "%s: ignoring QT_SCALE_FACTOR=%s: not a scale from 0.25 to 8\n", programName.c_str(), value.constData());
-    qunsetenv("QT_SCALE_FACTOR");
+    const auto globals = WaylandGlobals();
+    if (globals && std::find(globals->begin(), globals->end(), "zxdg_decoration_manager_v1") != globals->end())
+        qputenv("QT_WAYLAND_DISABLE_WINDOWDECORATION", "1");
 }
 
 // While Qt starts, its messages are held back: when it fails, they are replaced by one line
@@ -143,18 +175,86 @@ struct THeldMessage
 QList<THeldMessage> heldMessages;
 QtMessageHandler previousHandler = nullptr;
 
+// A platform Qt tried and could not use, as its plugin loader reports it: not installed, or
+// installed and unable to start.
+struct TTriedPlatform
+{
+    QString name;
+    bool installed;
+};
+
+std::vector<TTriedPlatform> TriedPlatforms()
+{
+    std::vector<TTriedPlatform> tried;
+    for (const THeldMessage &message : heldMessages) {
+        for (const auto &[prefix, installed] : {std::pair{QLatin1String("Could not find the Qt platform plugin \""), false},
+                                                std::pair{QLatin1String("Could not load the Qt platform plugin \""), true}}) {
+            if (!message.text.startsWith(prefix))
+                continue;
+            const qsizetype end = message.text.indexOf(QLatin1Char('"'), prefix.size());
+            tried.push_back({message.text.mid(prefix.size(), end - prefix.size()), installed});
+        }
+    }
+    return tried;
+}
+
+std::string WhyNot(const TTriedPlatform &platform)
+{
+    const QByteArray name = platform.name.toUtf8();
+    const bool wayland = platform.name.startsWith(QLatin1String("wayland"));
+    const bool x11 = platform.name == QLatin1String("xcb");
+    if (!platform.installed) {
+        if (wayland)
+            return "the Wayland platform plugin is not installed (Debian's package qt6-wayland)";
+        if (x11)
+            return "the X11 platform plugin is not installed (Debian's package libqt6gui6)";
+        return "unknown window-system platform " + Quoted(name) + " (QT_QPA_PLATFORM)";
+    }
+    if (wayland) {
+        if (qEnvironmentVariableIsSet("WAYLAND_SOCKET"))
+            return "cannot connect to the Wayland compositor through WAYLAND_SOCKET";
+        const QByteArray display = qgetenv("WAYLAND_DISPLAY");
+        return "cannot connect to the Wayland display " + Quoted(display.isEmpty() ? "wayland-0" : display);
+    }
+    if (x11) {
+        if (!qEnvironmentVariableIsEmpty("DISPLAY"))
+            return "cannot open display " + Quoted(qgetenv("DISPLAY"));
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+            return "no display to open the window on (DISPLAY and WAYLAND_DISPLAY are not set)";
+        return "cannot open an X display: DISPLAY is not set";
+    }
+    return "the window-system platform " + Quoted(name) + " cannot start";
+}
+
+std::string WhyNot(const std::vector<TTriedPlatform> &tried)
+{
+    std::string reasons;
+    for (const TTriedPlatform &platform : tried)
+        reasons += (reasons.empty() ? "" : "; ") + WhyNot(platform);
+    return reasons;
+}
+
 std::string StartFailureCause()
 {
-    const bool platformNamed = !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
-    for (const THeldMessage &message : heldMessages)
-        if (platformNamed && message.text.contains(QStringLiteral("Could not find the Qt platform plugin")))
-            return "unknown window-system platform " + Quoted(qgetenv("QT_QPA_PLATFORM")) + " (QT_QPA_PLATFORM)";
-    if (!qEnvironmentVariableIsEmpty("DISPLAY"))
-        return "cannot open display " + Quoted(qgetenv("DISPLAY"));
-    if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        return "cannot open display: DISPLAY is not set, and the Wayland display " + Quoted(qgetenv("WAYLAND_DISPLAY")) +
-               " cannot be used";
-    return "cannot start the window system";
+    const std::vector<TTriedPlatform> tried = TriedPlatforms();
+    return tried.empty() ? "cannot start the window system" : WhyNot(tried);
+}
+
+// Where Qt fell back to another platform, what it said of those it could not use becomes one line.
+void SayFallback()
+{
+    const std::vector<TTriedPlatform> tried = TriedPlatforms();
+    if (tried.empty())
+        return;
+    const auto last = std::find_if(heldMessages.rbegin(), heldMessages.rend(), [](const THeldMessage &message) {
+        return message.text.startsWith(QLatin1String("Could not find the Qt platform plugin")) ||
+               message.text.startsWith(QLatin1String("Could not load the Qt platform plugin"));
+    });
+    heldMessages.erase(heldMessages.begin(), last.base());
+    const std::string used = QGuiApplication::platformName() == QLatin1String("xcb")
+                                 ? "on the X display " + Quoted(qgetenv("DISPLAY"))
+                                 : "on the platform " + Quoted(QGuiApplication::platformName().toUtf8());
+    std::fprintf(stderr, "%s: %s; the window opens %s instead\n", programName.c_str(), WhyNot(tried).c_str(), used.c_str());
 }
 
 void HoldMessage(QtMsgType type, const QMessageLogContext &, const QString &text)
@@ -164,16 +264,25 @@ void HoldMessage(QtMsgType type, const QMessageLogContext &, const QString &text
     heldMessages.append({type, text});
 }
 
+// Qt's Wayland client says that its connection broke from each thread that finds it broken, so
+// twice at times; once is enough, as on X11.
+std::atomic<bool> connectionBrokeSaid = false;
+
+void PassOn(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (text.startsWith(QLatin1String("The Wayland connection")) && connectionBrokeSaid.exchange(true))
+        return;
+    if (previousHandler)
+        previousHandler(type, context, text);
+    else
+        qt_message_output(type, context, text);
+}
+
 void PassOnHeldMessages()
 {
-    qInstallMessageHandler(previousHandler);
-    for (const THeldMessage &message : std::exchange(heldMessages, {})) {
-        const QMessageLogContext context;
-        if (previousHandler)
-            previousHandler(message.type, context, message.text);
-        else
-            qt_message_output(message.type, context, message.text);
-    }
+    qInstallMessageHandler(PassOn);
+    for (const THeldMessage &message : std::exchange(heldMessages, {}))
+        PassOn(message.type, QMessageLogContext(), message.text);
 }
 
 } // namespace
@@ -182,9 +291,8 @@ std::unique_ptr<QApplication> StartToolkit(const std::string &name, const char *
 {
     FillClosedStandardStreams();
     programName = name;
-    if (!HaveDisplay())
-        FailToStart("no display to open the window on (DISPLAY and WAYLAND_DISPLAY are not set)");
-    DropUnusableScaleFactor();
+    DropUnusableScaleFactors();
+    LeaveFramesToACompositorThatDrawsThem();
 
     qtArgv0 = argv0 && *argv0 ? argv0 : name;
     qtArgv[0] = qtArgv0.data();
@@ -195,6 +303,23 @@ std::unique_ptr<QApplication> StartToolkit(const std::string &name, const char *
         FailToStart("the screen's colour depth (" + std::to_string(depth) +
                     " bits) cannot show the window; 15 bits or more are needed");
     ReleaseStderr(true);
+    SayFallback();
     PassOnHeldMessages();
     return application;
+}
+
+bool ToolkitTeardownCanHang()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+void EndWithoutToolkitTeardown(int status)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    // What the program itself allocated is all freed by now; what the toolkit holds is still
+    // reachable from its application object, so only a real leak is reported.
+    __lsan_do_leak_check();
+#endif
+    std::fflush(nullptr);
+    _exit(status);
 }
