@@ -8,13 +8,26 @@
 #include "vcl/formatsettings.h"
 #include "vcl/label.h"
 #include "vcl/sysutils.h"
+#include "vcl/translation.h"
 
 #include <array>
 
 namespace {
 
-constexpr std::array<const char *, TRisistor::BandCount> bandMeanings{"first digit", "second digit", "third digit",
-                                                                      "multiplier", "tolerance"};
+constexpr std::array<const char *, TRisistor::BandCount> bandMeanings{
+    QT_TRANSLATE_NOOP("band", "first digit"), QT_TRANSLATE_NOOP("band", "second digit"),
+    QT_TRANSLATE_NOOP("band", "third digit"), QT_TRANSLATE_NOOP("band", "multiplier"),
+    QT_TRANSLATE_NOOP("band", "tolerance")};
+
+std::string BandMeaning(int band)
+{
+    return Translate("band", bandMeanings.at(band - 1));
+}
+
+std::string NameOf(const TBandCode &code)
+{
+    return Translate("colour", code.ColourName.data());
+}
 
 std::string Capitalised(std::string_view text)
 {
@@ -30,25 +43,27 @@ std::string CodeMeaning(int band, const TBandCode &code)
     if (band <= 3)
         return FloatToStr(code.Digit);
     if (band == 4)
-        return "times " + FloatToStr(code.Multiplier);
+        return Arg(Translate("swatch", "times %1", "a multiplier"), {FloatToStr(code.Multiplier)});
     std::string tolerance(code.Tolerance);
     if (const auto dot = tolerance.find('.'); dot != std::string::npos)
         tolerance.replace(dot, 1, FormatSettings.DecimalSeparator);
-    return tolerance + " percent";
+    return Arg(Translate("swatch", "%1 percent", "a tolerance"), {tolerance});
 }
 
-// The tooltip's name for a swatch: "Violet, 7".
-std::string SwatchName(int band, TCijferBerekening code)
+// The tooltip: "Violet, 7 — second digit".
+std::string SwatchHint(int band, TCijferBerekening code)
 {
-    return Capitalised(BandCodes[code].ColourName) + ", " + CodeMeaning(band, BandCodes[code]);
+    //: A swatch's tooltip: its colour, what it stands for, its band.
+    return Arg(Translate("swatch", "%1, %2 — %3"),
+               {Capitalised(NameOf(BandCodes[code])), CodeMeaning(band, BandCodes[code]), BandMeaning(band)});
 }
 
 // The accessible name, unique in the window and saying its band first, so that a screen
 // reader's review of a row of swatches tells them apart: "second digit, violet, 7".
 std::string SwatchAccessibleName(int band, TCijferBerekening code)
 {
-    return std::string(bandMeanings[band - 1]) + ", " + std::string(BandCodes[code].ColourName) + ", " +
-           CodeMeaning(band, BandCodes[code]);
+    //: A swatch's name for screen readers: its band, its colour, what it stands for.
+    return Arg(Translate("swatch", "%1, %2, %3"), {BandMeaning(band), NameOf(BandCodes[code]), CodeMeaning(band, BandCodes[code])});
 }
 
 // A band's colour as a person names it: from its code where it can be read, from its paint where
@@ -58,13 +73,13 @@ std::string BandColourName(const TRisistor &resistor, int band)
     const TCijferBerekening codes[4] = {resistor.GetRing1(), resistor.GetRing2(), resistor.GetRing3(), resistor.GetRing4()};
     if (band <= 4)
         if (const TBandCode *code = FindBandCode(codes[band - 1]))
-            return std::string(code->ColourName);
+            return NameOf(*code);
     const TColor paint = resistor.BandShape(band)->Brush()->Color();
     const TBandCode *match = nullptr;
     for (const TBandCode &code : BandCodes)
         if (code.Painted == paint && (!match || (match->Tolerance.empty() && !code.Tolerance.empty())))
             match = &code;
-    return match ? std::string(match->ColourName) : "unknown";
+    return match ? NameOf(*match) : Translate("colour", "unknown");
 }
 
 std::string BandList(const TRisistor &resistor)
@@ -75,21 +90,36 @@ std::string BandList(const TRisistor &resistor)
     return list;
 }
 
+// The result as a sentence: "4700 ohms", "1 ohm". The unit's form follows the number as the
+// language has it; a fraction is told apart, since English counts "1.5 ohms" while French counts
+// "1,5 ohm", so the count is its whole part there.
+std::string InOhms(const std::string &shown)
+{
+    if (shown.empty())
+        return {};
+    const std::size_t separator = shown.find(FormatSettings.DecimalSeparator);
+    const std::string whole = shown.substr(0, separator);
+    const int count = whole.size() > 9 ? 1000000000 : std::stoi("0" + whole);
+    if (separator == std::string::npos)
+        return Arg(Translate("result", "%1 ohms", "a whole number of ohms", count), {shown});
+    return Arg(Translate("result", "%1 ohms", "a number of ohms with decimals; the count is its whole part", count), {shown});
+}
+
 } // namespace
 
 void DescribeSwatch(TShape &Swatch, TLabel &Caption, int Band, TCijferBerekening Code)
 {
-    const std::string meaning = bandMeanings.at(Band - 1);
+    const std::string meaning = BandMeaning(Band);
     Swatch.SetAccessibleRole(arPushButton);
     Swatch.SetAccessibleName([Band, Code] { return SwatchAccessibleName(Band, Code); });
     Swatch.SetAccessibleDescription([meaning] { return meaning; });
-    const TTextSource hint = [Band, Code, meaning] { return SwatchName(Band, Code) + " \u2014 " + meaning; };
+    const TTextSource hint = [Band, Code] { return SwatchHint(Band, Code); };
     Swatch.SetHint(hint);
     // The caption is part of its swatch: no second button for the same thing.
     Caption.SetAccessibleRole(arHidden);
     Caption.SetHint(hint);
     // Setting a band is confirmed to those who cannot see it: "first digit: yellow".
-    const std::string confirmation = meaning + ": " + std::string(BandCodes[Code].ColourName);
+    const std::string confirmation = BandConfirmation(Band, Code);
     for (TControl *control : {static_cast<TControl *>(&Swatch), static_cast<TControl *>(&Caption)})
         control->OnMouseUp = [setBand = control->OnMouseUp, &Swatch, confirmation](TObject *Sender, TMouseButton Button,
                                                                                   TShiftState Shift, int X, int Y) {
@@ -103,11 +133,22 @@ void DescribeSwatch(TShape &Swatch, TLabel &Caption, int Band, TCijferBerekening
         Caption.Font()->SetColor(clBlack);
 }
 
+std::string ColourName(TCijferBerekening Code)
+{
+    return NameOf(BandCodes.at(Code));
+}
+
+std::string BandConfirmation(int Band, TCijferBerekening Code)
+{
+    //: A band just set, said to screen readers: the band, its colour.
+    return Arg(Translate("swatch", "%1: %2"), {BandMeaning(Band), ColourName(Code)});
+}
+
 void DescribeResistor(TRisistor &Resistor)
 {
     TRisistor *resistor = &Resistor;
     resistor->SetAccessibleRole(arGraphic);
-    resistor->SetAccessibleName([resistor] { return "resistor: " + BandList(*resistor); });
+    resistor->SetAccessibleName([resistor] { return Arg(Translate("resistor", "resistor: %1"), {BandList(*resistor)}); });
     resistor->SetAccessibleDescription([resistor] { return BandList(*resistor); });
     resistor->SetHint([resistor] { return BandList(*resistor); });
     // A band's paint changes with its code: tell assistive technology the bands changed.
@@ -133,7 +174,7 @@ void DescribeCalculate(TButton &Button, TLabel &Result)
 void DescribeResult(TForm &Form, TLabel &Result)
 {
     TLabel *result = &Result;
-    result->SetAccessibleName([result] { return result->Caption().empty() ? std::string() : result->Caption() + " ohms"; });
+    result->SetAccessibleName([result] { return InOhms(result->Caption()); });
     result->SetHint([result] { return WithSiPrefix(result->Caption(), FormatSettings.DecimalSeparator); });
     result->SetAccessibleDescription([result] { return StandardValueNote(result->Caption(), FormatSettings.DecimalSeparator); });
     // Copying operates no control and changes nothing in the window.

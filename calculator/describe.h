@@ -25,6 +25,11 @@ void DescribeResult(TForm &Form, TLabel &Result);
 // Each press of the button that calculates speaks the result line.
 void DescribeCalculate(TButton &Button, TLabel &Result);
 
+// A code's colour as a person names it, in the user's language: "yellow".
+std::string ColourName(TCijferBerekening Code);
+// A band set to a code, as it is confirmed aloud: "first digit: yellow".
+std::string BandConfirmation(int Band, TCijferBerekening Code);
+
 // A shown resistance with an SI prefix, worked out from its text alone: "4700" gives "4.7 kΩ",
 // "0.01" gives "10 mΩ"; the text's decimal separator is kept. Empty for an empty text.
 std::string WithSiPrefix(std::string_view Shown, std::string_view Separator);

@@ -1,6 +1,7 @@
 #include "calculator/standardvalues.h"
 
 #include "calculator/describe.h"
+#include "vcl/translation.h"
 
 #include <algorithm>
 #include <cmath>
@@ -118,18 +119,16 @@ std::string StandardValueNote(std::string_view Shown, std::string_view Separator
         if (std::find(series.Values.begin(), series.Values.end(), value->Digits) != series.Values.end())
             containing.push_back(series.Name);
     if (!containing.empty()) {
-        std::string note = "a standard value of ";
-        for (std::size_t i = 0; i < containing.size(); ++i)
-            note += std::string(i == 0 ? "" : i + 1 == containing.size() ? " and " : ", ") + std::string(containing[i]);
-        return note;
+        //: %1 lists the series: "E12, E24 and E48".
+        return Arg(Translate("standard", "a standard value of %1"), {ListOf({containing.begin(), containing.end()})});
     }
-    std::string note = "not a standard value; nearest";
+    std::vector<std::string> nearest;
     for (const std::string_view name : {"E24", "E96"})
         for (const TSeries &series : StandardSeries)
             if (series.Name == name) {
-                const TMantissa nearest = Nearest(series, *value);
-                note += std::string(name == "E24" ? " " : ", ") + std::string(name) + " " +
-                        WithSiPrefix(Plain(nearest.Digits, nearest.Power, Separator), Separator);
+                const TMantissa found = Nearest(series, *value);
+                nearest.push_back(WithSiPrefix(Plain(found.Digits, found.Power, Separator), Separator));
             }
-    return note;
+    //: The nearest standard values: "4.7 kΩ" and "4.75 kΩ".
+    return Arg(Translate("standard", "not a standard value; nearest E24 %1, E96 %2"), nearest);
 }

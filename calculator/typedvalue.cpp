@@ -1,5 +1,7 @@
 #include "calculator/typedvalue.h"
 
+#include "vcl/translation.h"
+
 #include <algorithm>
 #include <optional>
 #include <vector>
@@ -168,7 +170,8 @@ std::string Shown(std::string_view number, std::string_view separator)
 
 TTypedValue Refuse(std::string_view typed, const std::string &why)
 {
-    return TRefusal{std::string(typed) + ": " + why};
+    //: A typed value the bands cannot show: the value, then why.
+    return TRefusal{Arg(Translate("value", "%1: %2"), {std::string(typed), why})};
 }
 
 TTypedValue BandsFor(std::string_view typed, const TDecimal &value, std::string_view separator)
@@ -178,14 +181,14 @@ TTypedValue BandsFor(std::string_view typed, const TDecimal &value, std::string_
         return TResistanceBands{{cbZwart, cbZwart, cbZwart, cbZwart}};
     const int digits = int(n.Digits.size());
     if (digits > 3)
-        return Refuse(typed, "at most three significant digits");
+        return Refuse(typed, Translate("value", "at most three significant digits"));
     if (n.Exponent + digits - 1 < smallestMultiplier)
-        return Refuse(typed, "below " + Shown("0.01", separator) + ", the smallest value the bands show");
+        return Refuse(typed, Arg(Translate("value", "below %1, the smallest value the bands show"), {Shown("0.01", separator)}));
     if (n.Exponent < smallestMultiplier)
-        return Refuse(typed, "not a multiple of " + Shown("0.01", separator));
+        return Refuse(typed, Arg(Translate("value", "not a multiple of %1"), {Shown("0.01", separator)}));
     const int multiplier = std::max(smallestMultiplier, n.Exponent + digits - 3);
     if (multiplier > largestMultiplier)
-        return Refuse(typed, "above " + Shown("9.99", separator) + " G, the largest value the bands show");
+        return Refuse(typed, Arg(Translate("value", "above %1 G, the largest value the bands show"), {Shown("9.99", separator)}));
     // The three digits at that multiplier, zeros in front and behind as needed.
     const std::string shown = std::string(3 - digits - (n.Exponent - multiplier), '0') + n.Digits +
                               std::string(n.Exponent - multiplier, '0');
@@ -206,10 +209,11 @@ TTypedValue ToleranceFor(std::string_view typed, const TDecimal &value, std::str
         offered.emplace_back(std::stod(std::string(percent)), Shown(percent, separator));
     }
     std::sort(offered.begin(), offered.end());
-    std::string list;
-    for (std::size_t i = 0; i < offered.size(); ++i)
-        list += (i == 0 ? "" : i + 1 == offered.size() ? " and " : ", ") + offered[i].second;
-    return Refuse(typed, "no tolerance band of that value; the bands have " + list + " percent");
+    std::vector<std::string> list;
+    for (const auto &[percent, shown] : offered)
+        list.push_back(shown);
+    //: %1 lists the tolerances there are: "1, 2, 5 and 10".
+    return Refuse(typed, Arg(Translate("value", "no tolerance band of that value; the bands have %1 percent"), {ListOf(list)}));
 }
 
 std::string_view Trimmed(std::string_view text)
@@ -227,7 +231,7 @@ TTypedValue ReadTypedValue(std::string_view Text, std::string_view DecimalSepara
                            std::span<const TCijferBerekening> ToleranceCodes)
 {
     const std::string_view typed = Trimmed(Text);
-    const std::string notAValue = "not a resistance or a tolerance";
+    const std::string notAValue = Translate("value", "not a resistance or a tolerance");
     if (typed.ends_with('%')) {
         TScanner scanner(typed);
         scanner.DropSuffix("%");

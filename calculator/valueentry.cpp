@@ -1,9 +1,11 @@
 #include "calculator/valueentry.h"
 
+#include "calculator/describe.h"
 #include "calculator/form1.h"
 #include "calculator/typedvalue.h"
 #include "vcl/edit.h"
 #include "vcl/formatsettings.h"
+#include "vcl/translation.h"
 
 #include <string>
 #include <vector>
@@ -67,7 +69,7 @@ void TValueEntry::Make()
     FEdit->SetVisible(false);
     FEdit->SetParent(&FForm);
     FEdit->SetBounds(entryBox.Left, entryBox.Top, entryBox.Width(), entryBox.Height());
-    FEdit->SetAccessibleLabel("value to set the bands");
+    FEdit->SetAccessibleLabel(Translate("entry", "value to set the bands"));
     FForm.FitToLayout(*FEdit);
 
     FReason = new TLabel(this);
@@ -90,7 +92,7 @@ bool TValueEntry::KeyPressed(const TKey &key)
             Make();
         FEdit->SetText(key.Text);
         FEdit->SetVisible(true);
-        FEdit->Announce("value entry, Enter sets the bands");
+        FEdit->Announce(Translate("entry", "value entry, Enter sets the bands"));
         return true;
     }
     switch (key.Kind) {
@@ -118,14 +120,14 @@ void TValueEntry::Apply()
     TRisistor &resistor = *FForm.Risistor1;
     if (const auto *tolerance = std::get_if<TToleranceBand>(&value)) {
         resistor.SetBand(TRisistor::BandCount, tolerance->Code);
-        FForm.Button1->Announce("tolerance: " + std::string(BandCodes[tolerance->Code].ColourName));
+        FForm.Button1->Announce(BandConfirmation(TRisistor::BandCount, tolerance->Code));
         return;
     }
     const auto &codes = std::get<TResistanceBands>(value).Codes;
     std::string colours;
     for (int band = 1; band <= int(codes.size()); ++band) {
         resistor.SetBand(band, codes[band - 1]);
-        colours += (band > 1 ? ", " : "") + std::string(BandCodes[codes[band - 1]].ColourName);
+        colours += (band > 1 ? ", " : "") + ColourName(codes[band - 1]);
     }
     FForm.Button1->Announce(colours);
     FForm.Button1->Click();

@@ -3,6 +3,8 @@
 #include "vcl/panel.h"
 #include "vcl/shape.h"
 
+#include <QtGlobal>
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -29,7 +31,7 @@ struct TBandCode
 {
     TCijferBerekening Code;
     std::string_view Ident;       // as a stored layout writes it
-    std::string_view ColourName;  // in English, as a person reads the colour
+    std::string_view ColourName;  // in English, as a person reads the colour; translated in "colour"
     TColor Painted;               // the colour its band is painted in
     double Digit;                 // what it stands for on bands 1 to 3
     double Multiplier;            // what it stands for on band 4
@@ -37,19 +39,19 @@ struct TBandCode
 };
 
 inline constexpr std::array<TBandCode, 12> BandCodes{{
-    {cbZwart, "cbZwart", "black", clBlack, 0, 1, ""},
-    {cbBruin, "cbBruin", "brown", RGBColor(193, 162, 96), 1, 10, "1"},  // 6333121
-    {cbRood, "cbRood", "red", clRed, 2, 100, "2"},
-    {cbOranje, "cbOranje", "orange", RGBColor(255, 128, 0), 3, 1000, ""},  // 33023
-    {cbGeel, "cbGeel", "yellow", clYellow, 4, 10000, ""},
-    {cbGroen, "cbGroen", "green", clGreen, 5, 100000, "0.5"},
-    {cbBlauw, "cbBlauw", "blue", clBlue, 6, 1000000, "0.25"},
+    {cbZwart, "cbZwart", QT_TRANSLATE_NOOP("colour", "black"), clBlack, 0, 1, ""},
+    {cbBruin, "cbBruin", QT_TRANSLATE_NOOP("colour", "brown"), RGBColor(193, 162, 96), 1, 10, "1"},  // 6333121
+    {cbRood, "cbRood", QT_TRANSLATE_NOOP("colour", "red"), clRed, 2, 100, "2"},
+    {cbOranje, "cbOranje", QT_TRANSLATE_NOOP("colour", "orange"), RGBColor(255, 128, 0), 3, 1000, ""},  // 33023
+    {cbGeel, "cbGeel", QT_TRANSLATE_NOOP("colour", "yellow"), clYellow, 4, 10000, ""},
+    {cbGroen, "cbGroen", QT_TRANSLATE_NOOP("colour", "green"), clGreen, 5, 100000, "0.5"},
+    {cbBlauw, "cbBlauw", QT_TRANSLATE_NOOP("colour", "blue"), clBlue, 6, 1000000, "0.25"},
     // Purple, which colour codes call violet.
-    {cbPaars, "cbPaars", "violet", clPurple, 7, 10000000, "0.1"},
-    {cbGrijs, "cbGrijs", "grey", clSilver, 8, 0, ""},
-    {cbWit, "cbWit", "white", clWhite, 9, 0, ""},
-    {cbSilver, "cbSilver", "silver", clSilver, 0, 0.01, "10"},
-    {cbGoud, "cbGoud", "gold", clOlive, 0, 0.1, "5"},
+    {cbPaars, "cbPaars", QT_TRANSLATE_NOOP("colour", "violet"), clPurple, 7, 10000000, "0.1"},
+    {cbGrijs, "cbGrijs", QT_TRANSLATE_NOOP("colour", "grey"), clSilver, 8, 0, ""},
+    {cbWit, "cbWit", QT_TRANSLATE_NOOP("colour", "white"), clWhite, 9, 0, ""},
+    {cbSilver, "cbSilver", QT_TRANSLATE_NOOP("colour", "silver"), clSilver, 0, 0.01, "10"},
+    {cbGoud, "cbGoud", QT_TRANSLATE_NOOP("colour", "gold"), clOlive, 0, 0.1, "5"},
 }};
 
 // The row of a code; nothing for a byte above 11, which means nothing.

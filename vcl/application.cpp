@@ -5,6 +5,7 @@
 #include "vcl/guarded.h"
 #include "vcl/private/accessible.h"
 #include "vcl/toolkit.h"
+#include "vcl/translation.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -44,6 +45,7 @@ void ShowInApplication(const std::exception &e)
 TApplication::TApplication(int &argc, char **argv) : TComponent(nullptr)
 {
     const char *argv0 = argc > 0 && argv ? argv[0] : nullptr;
+    LoadTranslation();
     if (!QCoreApplication::instance())
         FOwnApplication = StartToolkit(TitleFromExeName(argv0 ? argv0 : ""), argv0);
     const std::string path = QCoreApplication::applicationFilePath().toStdString();

@@ -1,6 +1,8 @@
 #include "vcl/toolkit.h"
 
+#include "vcl/formatsettings.h"
 #include "vcl/private/waylandglobals.h"
+#include "vcl/translation.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -16,6 +18,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <unistd.h>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -90,10 +93,25 @@ void ReleaseStderr(bool passOn)
     heldStderr = nullptr;
 }
 
+// A line of the program's own on stderr: "risistor: ...".
+void Say(const std::string &text)
+{
+    std::fprintf(stderr, "%s: %s\n", programName.c_str(), text.c_str());
+}
+
+// A number as the user writes it: "0,25".
+std::string Decimal(std::string_view number)
+{
+    std::string text(number);
+    if (const auto dot = text.find('.'); dot != std::string::npos)
+        text.replace(dot, 1, FormatSettings.DecimalSeparator);
+    return text;
+}
+
 [[noreturn]] void FailToStart(const std::string &cause)
 {
     ReleaseStderr(false);
-    std::fprintf(stderr, "%s: %s\n", programName.c_str(), cause.c_str());
+    Say(cause);
     std::fflush(stderr);
     // Not exit(): this runs inside the toolkit's fatal error, with its start half done.
     _exit(1);
@@ -128,7 +146,8 @@ void DropUnusableScaleFactors()
 {
     const QByteArray one = qgetenv("QT_SCALE_FACTOR");
     if (!one.isEmpty() && !IsScale(one)) {
-        std::fprintf(stderr, "%s: ignoring QT_SCALE_FACTOR=%s: not a scale from 0.25 to 8\n", programName.c_str(), one.constData());
+        Say(Arg(Translate("start", "ignoring %1=%2: not a scale from %3 to %4"),
+                {"QT_SCALE_FACTOR", one.toStdString(), Decimal("0.25"), "8"}));
         qunsetenv("QT_SCALE_FACTOR");
     }
     const QByteArray each = qgetenv("QT_SCREEN_SCALE_FACTORS");
@@ -138,7 +157,8 @@ void DropUnusableScaleFactors()
         return entry.isEmpty() || IsScale(QByteArrayView(entry).sliced(named + 1));
     });
     if (!usable) {
-        std::fprintf(stderr, "%s: ignoring QT_SCREEN_SCALE_FACTORS=%s: not scales from 0.25 to 8\n", programName.c_str(), each.constData());
+        Say(Arg(Translate("start", "ignoring %1=%2: not scales from %3 to %4"),
+                {"QT_SCREEN_SCALE_FACTORS", each.toStdString(), Decimal("0.25"), "8"}));
         qunsetenv("QT_SCREEN_SCALE_FACTORS");
     }
 }
@@ -205,25 +225,25 @@ std::string WhyNot(const TTriedPlatform &platform)
     const bool x11 = platform.name == QLatin1String("xcb");
     if (!platform.installed) {
         if (wayland)
-            return "the Wayland platform plugin is not installed (Debian's package qt6-wayland)";
+            return Arg(Translate("start", "the Wayland platform plugin is not installed (Debian's package %1)"), {"qt6-wayland"});
         if (x11)
-            return "the X11 platform plugin is not installed (Debian's package libqt6gui6)";
-        return "unknown window-system platform " + Quoted(name) + " (QT_QPA_PLATFORM)";
+            return Arg(Translate("start", "the X11 platform plugin is not installed (Debian's package %1)"), {"libqt6gui6"});
+        return Arg(Translate("start", "unknown window-system platform %1 (%2)"), {Quoted(name), "QT_QPA_PLATFORM"});
     }
     if (wayland) {
         if (qEnvironmentVariableIsSet("WAYLAND_SOCKET"))
-            return "cannot connect to the Wayland compositor through WAYLAND_SOCKET";
+            return Arg(Translate("start", "cannot connect to the Wayland compositor through %1"), {"WAYLAND_SOCKET"});
         const QByteArray display = qgetenv("WAYLAND_DISPLAY");
-        return "cannot connect to the Wayland display " + Quoted(display.isEmpty() ? "wayland-0" : display);
+        return Arg(Translate("start", "cannot connect to the Wayland display %1"), {Quoted(display.isEmpty() ? "wayland-0" : display)});
     }
     if (x11) {
         if (!qEnvironmentVariableIsEmpty("DISPLAY"))
-            return "cannot open display " + Quoted(qgetenv("DISPLAY"));
+            return Arg(Translate("start", "cannot open display %1"), {Quoted(qgetenv("DISPLAY"))});
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-            return "no display to open the window on (DISPLAY and WAYLAND_DISPLAY are not set)";
-        return "cannot open an X display: DISPLAY is not set";
+            return Arg(Translate("start", "no display to open the window on (%1 and %2 are not set)"), {"DISPLAY", "WAYLAND_DISPLAY"});
+        return Arg(Translate("start", "cannot open an X display: %1 is not set"), {"DISPLAY"});
     }
-    return "the window-system platform " + Quoted(name) + " cannot start";
+    return Arg(Translate("start", "the window-system platform %1 cannot start"), {Quoted(name)});
 }
 
 std::string WhyNot(const std::vector<TTriedPlatform> &tried)
@@ -237,7 +257,7 @@ std::string WhyNot(const std::vector<TTriedPlatform> &tried)
 std::string StartFailureCause()
 {
     const std::vector<TTriedPlatform> tried = TriedPlatforms();
-    return tried.empty() ? "cannot start the window system" : WhyNot(tried);
+    return tried.empty() ? Translate("start", "cannot start the window system") : WhyNot(tried);
 }
 
 // Where Qt fell back to another platform, what it said of those it could not use becomes one line.
@@ -251,10 +271,12 @@ void SayFallback()
                message.text.startsWith(QLatin1String("Could not load the Qt platform plugin"));
     });
     heldMessages.erase(heldMessages.begin(), last.base());
-    const std::string used = QGuiApplication::platformName() == QLatin1String("xcb")
-                                 ? "on the X display " + Quoted(qgetenv("DISPLAY"))
-                                 : "on the platform " + Quoted(QGuiApplication::platformName().toUtf8());
-    std::fprintf(stderr, "%s: %s; the window opens %s instead\n", programName.c_str(), WhyNot(tried).c_str(), used.c_str());
+    //: Why Qt could not use the platforms it tried first, then where the window opens.
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        Say(Arg(Translate("start", "%1; the window opens on the X display %2 instead"), {WhyNot(tried), Quoted(qgetenv("DISPLAY"))}));
+    else
+        Say(Arg(Translate("start", "%1; the window opens on the platform %2 instead"),
+                {WhyNot(tried), Quoted(QGuiApplication::platformName().toUtf8())}));
 }
 
 void HoldMessage(QtMsgType type, const QMessageLogContext &, const QString &text)
@@ -265,17 +287,30 @@ void HoldMessage(QtMsgType type, const QMessageLogContext &, const QString &text
 }
 
 // Qt's Wayland client says that its connection broke from each thread that finds it broken, so
-// twice at times; once is enough, as on X11.
+// twice at times, each thread ending the process right after; once is enough, as on X11. The
+// thread that comes second waits until the first has said it, or its end would cut the line off.
+std::atomic<bool> connectionBrokeTaken = false;
 std::atomic<bool> connectionBrokeSaid = false;
 
-void PassOn(QtMsgType type, const QMessageLogContext &context, const QString &text)
+void Output(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
-    if (text.startsWith(QLatin1String("The Wayland connection")) && connectionBrokeSaid.exchange(true))
-        return;
     if (previousHandler)
         previousHandler(type, context, text);
     else
         qt_message_output(type, context, text);
+}
+
+void PassOn(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (!text.startsWith(QLatin1String("The Wayland connection")))
+        return Output(type, context, text);
+    if (connectionBrokeTaken.exchange(true)) {
+        while (!connectionBrokeSaid)
+            std::this_thread::yield();
+        return;
+    }
+    Output(type, context, text);
+    connectionBrokeSaid = true;
 }
 
 void PassOnHeldMessages()
@@ -291,6 +326,7 @@ std::unique_ptr<QApplication> StartToolkit(const std::string &name, const char *
 {
     FillClosedStandardStreams();
     programName = name;
+    GetLocaleFormatSettings();
     DropUnusableScaleFactors();
     LeaveFramesToACompositorThatDrawsThem();
 
@@ -300,8 +336,9 @@ std::unique_ptr<QApplication> StartToolkit(const std::string &name, const char *
     previousHandler = qInstallMessageHandler(HoldMessage);
     auto application = std::make_unique<QApplication>(qtArgc, qtArgv);
     if (const int depth = UnusableScreenDepth())
-        FailToStart("the screen's colour depth (" + std::to_string(depth) +
-                    " bits) cannot show the window; 15 bits or more are needed");
+        FailToStart(Arg(Translate("start", "the screen's colour depth (%n bits) cannot show the window; %1 bits or more are needed",
+                                  nullptr, depth),
+                        {"15"}));
     ReleaseStderr(true);
     SayFallback();
     PassOnHeldMessages();

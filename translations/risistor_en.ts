@@ -1,0 +1,33 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name>result</name>
+    <message numerus="yes">
+        <source>%1 ohms</source>
+        <comment>a whole number of ohms</comment>
+        <translation>
+            <numerusform>%1 ohm</numerusform>
+            <numerusform>%1 ohms</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 ohms</source>
+        <comment>a number of ohms with decimals; the count is its whole part</comment>
+        <translation>
+            <numerusform>%1 ohms</numerusform>
+            <numerusform>%1 ohms</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>start</name>
+    <message numerus="yes">
+        <source>the screen&apos;s colour depth (%n bits) cannot show the window; %1 bits or more are needed</source>
+        <translation>
+            <numerusform>the screen&apos;s colour depth (%n bit) cannot show the window; %1 bits or more are needed</numerusform>
+            <numerusform>the screen&apos;s colour depth (%n bits) cannot show the window; %1 bits or more are needed</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,260 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>band</name>
+    <message>
+        <source>first digit</source>
+        <translation>premier chiffre</translation>
+    </message>
+    <message>
+        <source>second digit</source>
+        <translation>deuxième chiffre</translation>
+    </message>
+    <message>
+        <source>third digit</source>
+        <translation>troisième chiffre</translation>
+    </message>
+    <message>
+        <source>multiplier</source>
+        <translation>multiplicateur</translation>
+    </message>
+    <message>
+        <source>tolerance</source>
+        <translation>tolérance</translation>
+    </message>
+</context>
+<context>
+    <name>colour</name>
+    <message>
+        <source>unknown</source>
+        <translation>inconnue</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>noir</translation>
+    </message>
+    <message>
+        <source>brown</source>
+        <translation>marron</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rouge</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>orange</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>jaune</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>vert</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>bleu</translation>
+    </message>
+    <message>
+        <source>violet</source>
+        <translation>violet</translation>
+    </message>
+    <message>
+        <source>grey</source>
+        <translation>gris</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>blanc</translation>
+    </message>
+    <message>
+        <source>silver</source>
+        <translation>argent</translation>
+    </message>
+    <message>
+        <source>gold</source>
+        <translation>or</translation>
+    </message>
+</context>
+<context>
+    <name>entry</name>
+    <message>
+        <source>value to set the bands</source>
+        <translation>valeur qui règle les anneaux</translation>
+    </message>
+    <message>
+        <source>value entry, Enter sets the bands</source>
+        <translation>saisie d’une valeur, Entrée règle les anneaux</translation>
+    </message>
+</context>
+<context>
+    <name>resistor</name>
+    <message>
+        <source>resistor: %1</source>
+        <translation>résistance&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>result</name>
+    <message numerus="yes">
+        <source>%1 ohms</source>
+        <comment>a whole number of ohms</comment>
+        <translation>
+            <numerusform>%1 ohm</numerusform>
+            <numerusform>%1 ohms</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 ohms</source>
+        <comment>a number of ohms with decimals; the count is its whole part</comment>
+        <translation>
+            <numerusform>%1 ohm</numerusform>
+            <numerusform>%1 ohms</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>standard</name>
+    <message>
+        <source>a standard value of %1</source>
+        <extracomment>%1 lists the series: &quot;E12, E24 and E48&quot;.</extracomment>
+        <translation>une valeur normalisée de %1</translation>
+    </message>
+    <message>
+        <source>not a standard value; nearest E24 %1, E96 %2</source>
+        <extracomment>The nearest standard values: &quot;4.7 kΩ&quot; and &quot;4.75 kΩ&quot;.</extracomment>
+        <translation>pas une valeur normalisée&#xa0;; la plus proche en E24 %1, en E96 %2</translation>
+    </message>
+</context>
+<context>
+    <name>start</name>
+    <message>
+        <source>ignoring %1=%2: not a scale from %3 to %4</source>
+        <translation>%1=%2 ignoré&#xa0;: pas une échelle de %3 à %4</translation>
+    </message>
+    <message>
+        <source>ignoring %1=%2: not scales from %3 to %4</source>
+        <translation>%1=%2 ignoré&#xa0;: pas des échelles de %3 à %4</translation>
+    </message>
+    <message>
+        <source>the Wayland platform plugin is not installed (Debian&apos;s package %1)</source>
+        <translation>le greffon de plateforme Wayland n’est pas installé (paquet Debian %1)</translation>
+    </message>
+    <message>
+        <source>the X11 platform plugin is not installed (Debian&apos;s package %1)</source>
+        <translation>le greffon de plateforme X11 n’est pas installé (paquet Debian %1)</translation>
+    </message>
+    <message>
+        <source>unknown window-system platform %1 (%2)</source>
+        <translation>plateforme de système de fenêtrage inconnue %1 (%2)</translation>
+    </message>
+    <message>
+        <source>cannot connect to the Wayland compositor through %1</source>
+        <translation>connexion impossible au compositeur Wayland par %1</translation>
+    </message>
+    <message>
+        <source>cannot connect to the Wayland display %1</source>
+        <translation>connexion impossible à l’affichage Wayland %1</translation>
+    </message>
+    <message>
+        <source>cannot open display %1</source>
+        <translation>impossible d’ouvrir l’affichage %1</translation>
+    </message>
+    <message>
+        <source>no display to open the window on (%1 and %2 are not set)</source>
+        <translation>aucun affichage où ouvrir la fenêtre (%1 et %2 ne sont pas définis)</translation>
+    </message>
+    <message>
+        <source>cannot open an X display: %1 is not set</source>
+        <translation>impossible d’ouvrir un affichage X&#xa0;: %1 n’est pas défini</translation>
+    </message>
+    <message>
+        <source>the window-system platform %1 cannot start</source>
+        <translation>la plateforme de système de fenêtrage %1 ne peut pas démarrer</translation>
+    </message>
+    <message>
+        <source>cannot start the window system</source>
+        <translation>impossible de démarrer le système de fenêtrage</translation>
+    </message>
+    <message>
+        <source>%1; the window opens on the X display %2 instead</source>
+        <extracomment>Why Qt could not use the platforms it tried first, then where the window opens.</extracomment>
+        <translation>%1&#xa0;; la fenêtre s’ouvre à la place sur l’affichage X %2</translation>
+    </message>
+    <message>
+        <source>%1; the window opens on the platform %2 instead</source>
+        <translation>%1&#xa0;; la fenêtre s’ouvre à la place sur la plateforme %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>the screen&apos;s colour depth (%n bits) cannot show the window; %1 bits or more are needed</source>
+        <translation>
+            <numerusform>la profondeur de couleur de l’écran (%n bit) ne permet pas d’afficher la fenêtre&#xa0;; il faut %1 bits ou plus</numerusform>
+            <numerusform>la profondeur de couleur de l’écran (%n bits) ne permet pas d’afficher la fenêtre&#xa0;; il faut %1 bits ou plus</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>swatch</name>
+    <message>
+        <source>times %1</source>
+        <comment>a multiplier</comment>
+        <translation>fois %1</translation>
+    </message>
+    <message>
+        <source>%1 percent</source>
+        <comment>a tolerance</comment>
+        <translation>%1 pour cent</translation>
+    </message>
+    <message>
+        <source>%1, %2 — %3</source>
+        <extracomment>A swatch&apos;s tooltip: its colour, what it stands for, its band.</extracomment>
+        <translation>%1, %2 — %3</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <extracomment>A swatch&apos;s name for screen readers: its band, its colour, what it stands for.</extracomment>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A band just set, said to screen readers: the band, its colour.</extracomment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>value</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A typed value the bands cannot show: the value, then why.</extracomment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>at most three significant digits</source>
+        <translation>au plus trois chiffres significatifs</translation>
+    </message>
+    <message>
+        <source>below %1, the smallest value the bands show</source>
+        <translation>moins de %1, la plus petite valeur que montrent les anneaux</translation>
+    </message>
+    <message>
+        <source>not a multiple of %1</source>
+        <translation>pas un multiple de %1</translation>
+    </message>
+    <message>
+        <source>above %1 G, the largest value the bands show</source>
+        <translation>plus de %1 G, la plus grande valeur que montrent les anneaux</translation>
+    </message>
+    <message>
+        <source>no tolerance band of that value; the bands have %1 percent</source>
+        <extracomment>%1 lists the tolerances there are: &quot;1, 2, 5 and 10&quot;.</extracomment>
+        <translation>aucun anneau de tolérance de cette valeur&#xa0;; les anneaux ont %1 pour cent</translation>
+    </message>
+    <message>
+        <source>not a resistance or a tolerance</source>
+        <translation>ni une résistance ni une tolérance</translation>
+    </message>
+</context>
+</TS>

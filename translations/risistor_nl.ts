@@ -1,0 +1,260 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl">
+<context>
+    <name>band</name>
+    <message>
+        <source>first digit</source>
+        <translation>eerste cijfer</translation>
+    </message>
+    <message>
+        <source>second digit</source>
+        <translation>tweede cijfer</translation>
+    </message>
+    <message>
+        <source>third digit</source>
+        <translation>derde cijfer</translation>
+    </message>
+    <message>
+        <source>multiplier</source>
+        <translation>vermenigvuldiger</translation>
+    </message>
+    <message>
+        <source>tolerance</source>
+        <translation>tolerantie</translation>
+    </message>
+</context>
+<context>
+    <name>colour</name>
+    <message>
+        <source>unknown</source>
+        <translation>onbekend</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>zwart</translation>
+    </message>
+    <message>
+        <source>brown</source>
+        <translation>bruin</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rood</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>oranje</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>geel</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>groen</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>blauw</translation>
+    </message>
+    <message>
+        <source>violet</source>
+        <translation>violet</translation>
+    </message>
+    <message>
+        <source>grey</source>
+        <translation>grijs</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>wit</translation>
+    </message>
+    <message>
+        <source>silver</source>
+        <translation>zilver</translation>
+    </message>
+    <message>
+        <source>gold</source>
+        <translation>goud</translation>
+    </message>
+</context>
+<context>
+    <name>entry</name>
+    <message>
+        <source>value to set the bands</source>
+        <translation>waarde om de ringen in te stellen</translation>
+    </message>
+    <message>
+        <source>value entry, Enter sets the bands</source>
+        <translation>waarde invoeren, Enter stelt de ringen in</translation>
+    </message>
+</context>
+<context>
+    <name>resistor</name>
+    <message>
+        <source>resistor: %1</source>
+        <translation>weerstand: %1</translation>
+    </message>
+</context>
+<context>
+    <name>result</name>
+    <message numerus="yes">
+        <source>%1 ohms</source>
+        <comment>a whole number of ohms</comment>
+        <translation>
+            <numerusform>%1 ohm</numerusform>
+            <numerusform>%1 ohm</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 ohms</source>
+        <comment>a number of ohms with decimals; the count is its whole part</comment>
+        <translation>
+            <numerusform>%1 ohm</numerusform>
+            <numerusform>%1 ohm</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>standard</name>
+    <message>
+        <source>a standard value of %1</source>
+        <extracomment>%1 lists the series: &quot;E12, E24 and E48&quot;.</extracomment>
+        <translation>een standaardwaarde uit %1</translation>
+    </message>
+    <message>
+        <source>not a standard value; nearest E24 %1, E96 %2</source>
+        <extracomment>The nearest standard values: &quot;4.7 kΩ&quot; and &quot;4.75 kΩ&quot;.</extracomment>
+        <translation>geen standaardwaarde; dichtstbij E24 %1, E96 %2</translation>
+    </message>
+</context>
+<context>
+    <name>start</name>
+    <message>
+        <source>ignoring %1=%2: not a scale from %3 to %4</source>
+        <translation>%1=%2 genegeerd: geen schaal van %3 tot %4</translation>
+    </message>
+    <message>
+        <source>ignoring %1=%2: not scales from %3 to %4</source>
+        <translation>%1=%2 genegeerd: geen schalen van %3 tot %4</translation>
+    </message>
+    <message>
+        <source>the Wayland platform plugin is not installed (Debian&apos;s package %1)</source>
+        <translation>de Wayland-platformplug-in is niet geïnstalleerd (Debian-pakket %1)</translation>
+    </message>
+    <message>
+        <source>the X11 platform plugin is not installed (Debian&apos;s package %1)</source>
+        <translation>de X11-platformplug-in is niet geïnstalleerd (Debian-pakket %1)</translation>
+    </message>
+    <message>
+        <source>unknown window-system platform %1 (%2)</source>
+        <translation>onbekend platform voor het venstersysteem %1 (%2)</translation>
+    </message>
+    <message>
+        <source>cannot connect to the Wayland compositor through %1</source>
+        <translation>kan geen verbinding maken met de Wayland-compositor via %1</translation>
+    </message>
+    <message>
+        <source>cannot connect to the Wayland display %1</source>
+        <translation>kan geen verbinding maken met het Wayland-scherm %1</translation>
+    </message>
+    <message>
+        <source>cannot open display %1</source>
+        <translation>kan scherm %1 niet openen</translation>
+    </message>
+    <message>
+        <source>no display to open the window on (%1 and %2 are not set)</source>
+        <translation>geen scherm om het venster op te openen (%1 en %2 zijn niet ingesteld)</translation>
+    </message>
+    <message>
+        <source>cannot open an X display: %1 is not set</source>
+        <translation>kan geen X-scherm openen: %1 is niet ingesteld</translation>
+    </message>
+    <message>
+        <source>the window-system platform %1 cannot start</source>
+        <translation>het platform %1 van het venstersysteem kan niet starten</translation>
+    </message>
+    <message>
+        <source>cannot start the window system</source>
+        <translation>kan het venstersysteem niet starten</translation>
+    </message>
+    <message>
+        <source>%1; the window opens on the X display %2 instead</source>
+        <extracomment>Why Qt could not use the platforms it tried first, then where the window opens.</extracomment>
+        <translation>%1; het venster opent in plaats daarvan op X-scherm %2</translation>
+    </message>
+    <message>
+        <source>%1; the window opens on the platform %2 instead</source>
+        <translation>%1; het venster opent in plaats daarvan op platform %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>the screen&apos;s colour depth (%n bits) cannot show the window; %1 bits or more are needed</source>
+        <translation>
+            <numerusform>de kleurdiepte van het scherm (%n bit) kan het venster niet tonen; er zijn %1 bits of meer nodig</numerusform>
+            <numerusform>de kleurdiepte van het scherm (%n bits) kan het venster niet tonen; er zijn %1 bits of meer nodig</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>swatch</name>
+    <message>
+        <source>times %1</source>
+        <comment>a multiplier</comment>
+        <translation>maal %1</translation>
+    </message>
+    <message>
+        <source>%1 percent</source>
+        <comment>a tolerance</comment>
+        <translation>%1 procent</translation>
+    </message>
+    <message>
+        <source>%1, %2 — %3</source>
+        <extracomment>A swatch&apos;s tooltip: its colour, what it stands for, its band.</extracomment>
+        <translation>%1, %2 — %3</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <extracomment>A swatch&apos;s name for screen readers: its band, its colour, what it stands for.</extracomment>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A band just set, said to screen readers: the band, its colour.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>value</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A typed value the bands cannot show: the value, then why.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>at most three significant digits</source>
+        <translation>hoogstens drie significante cijfers</translation>
+    </message>
+    <message>
+        <source>below %1, the smallest value the bands show</source>
+        <translation>kleiner dan %1, de kleinste waarde die de ringen tonen</translation>
+    </message>
+    <message>
+        <source>not a multiple of %1</source>
+        <translation>geen veelvoud van %1</translation>
+    </message>
+    <message>
+        <source>above %1 G, the largest value the bands show</source>
+        <translation>groter dan %1 G, de grootste waarde die de ringen tonen</translation>
+    </message>
+    <message>
+        <source>no tolerance band of that value; the bands have %1 percent</source>
+        <extracomment>%1 lists the tolerances there are: &quot;1, 2, 5 and 10&quot;.</extracomment>
+        <translation>geen tolerantiering van die waarde; de ringen hebben %1 procent</translation>
+    </message>
+    <message>
+        <source>not a resistance or a tolerance</source>
+        <translation>geen weerstand en geen tolerantie</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,102 @@
+#include "vcl/translation.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+#include <QTranslator>
+
+namespace {
+
+// Made on first use and kept for the session: a translator needs no application object.
+QTranslator &Translator()
+{
+    static QTranslator *translator = new QTranslator;
+    return *translator;
+}
+
+// The locale whose language the texts are in, for the words that join a list. The texts' own
+// English is British: "E24 and E96", no comma before the "and".
+QLocale LocaleOf(const QString &code)
+{
+    return code == QLatin1String("en") ? QLocale(QLocale::English, QLocale::UnitedKingdom) : QLocale(code);
+}
+
+QLocale &TextLocale()
+{
+    static QLocale locale = LocaleOf(QStringLiteral("en"));
+    return locale;
+}
+
+} // namespace
+
+// The user's languages, first choice first, as gettext reads them: the locale of messages
+// (LC_ALL, LC_MESSAGES, LANG, the first one set), after the list in LANGUAGE unless that
+// locale is C, where LANGUAGE counts for nothing.
+QStringList UserLanguages()
+{
+    QString locale;
+    for (const char *variable : {"LC_ALL", "LC_MESSAGES", "LANG"})
+        if (locale = qEnvironmentVariable(variable); !locale.isEmpty())
+            break;
+    if (locale.isEmpty() || locale == QLatin1String("C") || locale == QLatin1String("POSIX") ||
+        locale.startsWith(QLatin1String("C.")))
+        return {};
+    QStringList languages = qEnvironmentVariable("LANGUAGE").split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    languages.append(locale);
+    return languages;
+}
+
+void LoadTranslation()
+{
+    // The first language with a translation wins; English, the last resort, has one for its plurals.
+    QStringList languages = UserLanguages();
+    languages.append(QStringLiteral("en"));
+    for (const QString &language : languages) {
+        // "de_AT.UTF-8@euro" is German: the language is what comes before "_", "." or "@".
+        const QString code = language.section(QRegularExpression(QStringLiteral("[_.@]")), 0, 0);
+        if (Translator().load(QLatin1String("risistor_") + code, QStringLiteral(":/i18n"))) {
+            TextLocale() = LocaleOf(code);
+            return;
+        }
+    }
+}
+
+std::string TranslationLanguage()
+{
+    return QLocale::languageToCode(TextLocale().language()).toStdString();
+}
+
+std::string Translate(const char *context, const char *text, const char *disambiguation, int n)
+{
+    QString translated = Translator().translate(context, text, disambiguation, n);
+    if (translated.isEmpty())
+        translated = QString::fromUtf8(text);
+    if (n >= 0)
+        translated.replace(QLatin1String("%n"), QString::number(n));
+    return translated.toStdString();
+}
+
+std::string Arg(std::string_view text, const std::vector<std::string> &arguments)
+{
+    std::string result;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool digit = i + 1 < text.size() && text[i] == '%' && text[i + 1] >= '1' && text[i + 1] <= '9';
+        const std::size_t index = digit ? std::size_t(text[i + 1] - '1') : 0;
+        if (digit && index < arguments.size()) {
+            result += arguments[index];
+            ++i;
+        } else {
+            result += text[i];
+        }
+    }
+    return result;
+}
+
+std::string ListOf(const std::vector<std::string> &items)
+{
+    QStringList list;
+    for (const std::string &item : items)
+        list.append(QString::fromStdString(item));
+    return TextLocale().createSeparatedList(list).toStdString();
+}
