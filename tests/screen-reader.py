@@ -6,53 +6,12 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-passed = failed = 0
-
-
-def check(what, expected, actual):
-    global passed, failed
-    if expected == actual:
-        passed += 1
-    else:
-        failed += 1
-        print(f"FAIL: {what}: expected {expected!r}, saw {actual!r}")
-
-
-def application(name):
-    for _ in range(100):
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.name == name:
-                return app
-        time.sleep(0.1)
-    return None
-
-
-def walk(node):
-    yield node
-    for i in range(node.childCount):
-        child = node.getChildAtIndex(i)
-        if child is not None:
-            yield from walk(child)
-
-
-def find(app, name, description=None):
-    for node in walk(app):
-        if node.name == name and (description is None or node.description == description):
-            return node
-    return None
-
-
-def press(node):
-    action = node.queryAction()
-    names = [action.getName(i).lower() for i in range(action.nActions)]
-    action.doAction(names.index("press"))
-
+from atspi import application, check, find, press, results
 
 app = application(sys.argv[1])
 if app is None:
-    print("FAIL: the program is not on the accessibility bus")
-    print("0 passed, 1 failed")
-    sys.exit(1)
+    check("the program on the accessibility bus", True, False)
+    sys.exit(results())
 
 frame = app.getChildAtIndex(0)
 check("the window", ("frame", "Risistor calculator"), (frame.getRoleName(), frame.name))
@@ -89,5 +48,4 @@ check("the new result announced", True, "4700 ohms" in notifications)
 check("the result read back", "4700 ohms", result.name if result else None)
 resistor = find(app, "resistor: yellow, violet, black, brown, white")
 check("the resistor's bands", "yellow, violet, black, brown, white", resistor.description if resistor else None)
-print(f"{passed} passed, {failed} failed")
-sys.exit(1 if failed else 0)
+sys.exit(results())

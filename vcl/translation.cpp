@@ -1,10 +1,11 @@
 #include "vcl/translation.h"
 
 #include <QLocale>
-#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <QTranslator>
+
+#include <algorithm>
 
 namespace {
 
@@ -54,7 +55,9 @@ void LoadTranslation()
     languages.append(QStringLiteral("en"));
     for (const QString &language : languages) {
         // "de_AT.UTF-8@euro" is German: the language is what comes before "_", "." or "@".
-        const QString code = language.section(QRegularExpression(QStringLiteral("[_.@]")), 0, 0);
+        const auto end = std::find_if(language.begin(), language.end(),
+                                      [](QChar c) { return c == u'_' || c == u'.' || c == u'@'; });
+        const QString code = language.left(end - language.begin());
         if (Translator().load(QLatin1String("risistor_") + code, QStringLiteral(":/i18n"))) {
             TextLocale() = LocaleOf(code);
             return;

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# The program in each of its languages and in the C locale, as a real window on an X server with
+# an accessibility bus of its own, used through AT-SPI (tests/languages.py): a swatch's name, a
+# band's confirmation and the result, each in the language LANG names.
+#
+#   languages.sh PROGRAM LOCPATH
+set -uo pipefail
+
+program=$(realpath "$1")
+export LOCPATH=$2
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+for tool in dbus-run-session xdotool /usr/libexec/at-spi-bus-launcher; do
+    command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (Debian's dbus, at-spi2-core and xdotool provide these)"; exit 1; }
+done
+
+source "$here/../scripts/xvfb.sh"
+work=$(mktemp -d)
+trap 'stop_xvfb; rm -rf "$work"' EXIT
+start_xvfb -screen 0 1280x1024x24 || exit 1
+
+# LANG, then what is heard: the first digit's yellow swatch, its band, its confirmation once
+# pressed, and the result of the bands then set (yellow, black, black, black: 400).
+languages=(
+    "de_DE.UTF-8|erste Ziffer, gelb, 4|erste Ziffer|erste Ziffer: gelb|400 Ohm"
+    "nl_NL.UTF-8|eerste cijfer, geel, 4|eerste cijfer|eerste cijfer: geel|400 ohm"
+    "fr_FR.UTF-8|premier chiffre, jaune, 4|premier chiffre|premier chiffre : jaune|400 ohms"
+    "C|first digit, yellow, 4|first digit|first digit: yellow|400 ohms"
+)
+failed=0
+for row in "${languages[@]}"; do
+    IFS='|' read -r lang swatch band confirmation result <<<"$row"
+    echo "$lang:"
+    dbus-run-session -- bash -s "$program" "$here" "$work" "$lang" "$swatch" "$band" "$confirmation" "$result" \
+        2>"$work/session.log" <<'SESSION' || failed=$((failed + 1))
+set -uo pipefail
+program=$1 here=$2 work=$3 lang=$4
+/usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/atspi.log" 2>&1 &
+launcher=$!
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG="$lang" "$program" >"$work/program.log" 2>&1 &
+app=$!
+trap 'kill $app $launcher 2>/dev/null; wait 2>/dev/null' EXIT
+window=$(timeout 10 xdotool search --sync --onlyvisible --pid "$app" 2>/dev/null | head -n 1)
+[ -n "$window" ] || { echo "FAIL: the window did not open: $(cat "$work/program.log")"; exit 1; }
+/usr/bin/python3 "$here/languages.py" risistor "${@:5}"
+SESSION
+done
+[ "$failed" -eq 0 ]

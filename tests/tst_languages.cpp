@@ -1,0 +1,219 @@
+// What the program says in the user's language, run once for each language there is and once
+// for the C locale: LANG, set by the test's caller, picks the row of expectations below. Its
+// captions and its picture stay the window's own in every language.
+
+#include "app.h"
+
+#include "calculator/describe.h"
+#include "calculator/form1.h"
+#include "calculator/typedvalue.h"
+#include "vcl/formatsettings.h"
+#include "vcl/translation.h"
+
+#include <QAccessible>
+#include <QHelpEvent>
+#include <QProcess>
+#include <QScrollArea>
+#include <QToolTip>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// Written out by hand in each language, independently of the translation files.
+struct TExpected
+{
+    const char *lang;      // the LANG the test runs under
+    const char *language;  // the language its texts are in
+    const char *swatchName, *swatchDescription, *swatchTip;  // second digit, violet
+    const char *multiplierName;                               // multiplier, gold
+    const char *resistorName;                                 // as at start
+    const char *ohms4700, *ohms1, *ohms1_5;                   // the result, read out
+    const char *confirmation;                                 // first digit set to yellow
+    const char *refusal;                                      // "0%" typed
+    const char *noDisplay;                                    // the start without a display
+};
+
+constexpr TExpected expectations[] = {
+    {"de_DE.UTF-8", "de", "zweite Ziffer, violett, 7", "zweite Ziffer", "Violett, 7 \u2014 zweite Ziffer",
+     "Multiplikator, gold, mal 0,1", "Widerstand: schwarz, schwarz, schwarz, schwarz, wei\u00df", "4700 Ohm", "1 Ohm",
+     "1,5 Ohm", "erste Ziffer: gelb", "0%: kein Toleranzring dieses Werts; die Ringe haben 1, 2, 5 und 10 Prozent",
+     "risistor: kein Display, auf dem sich das Fenster \u00f6ffnen lie\u00dfe (DISPLAY und WAYLAND_DISPLAY sind nicht gesetzt)"},
+    {"nl_NL.UTF-8", "nl", "tweede cijfer, violet, 7", "tweede cijfer", "Violet, 7 \u2014 tweede cijfer",
+     "vermenigvuldiger, goud, maal 0,1", "weerstand: zwart, zwart, zwart, zwart, wit", "4700 ohm", "1 ohm", "1,5 ohm",
+     "eerste cijfer: geel", "0%: geen tolerantiering van die waarde; de ringen hebben 1, 2, 5 en 10 procent",
+     "risistor: geen scherm om het venster op te openen (DISPLAY en WAYLAND_DISPLAY zijn niet ingesteld)"},
+    {"fr_FR.UTF-8", "fr", "deuxi\u00e8me chiffre, violet, 7", "deuxi\u00e8me chiffre", "Violet, 7 \u2014 deuxi\u00e8me chiffre",
+     "multiplicateur, or, fois 0,1", "r\u00e9sistance\u00a0: noir, noir, noir, noir, blanc", "4700 ohms", "1 ohm",
+     "1,5 ohm", "premier chiffre\u00a0: jaune",
+     "0%\u00a0: aucun anneau de tol\u00e9rance de cette valeur\u00a0; les anneaux ont 1, 2, 5 et 10 pour cent",
+     "risistor: aucun affichage o\u00f9 ouvrir la fen\u00eatre (DISPLAY et WAYLAND_DISPLAY ne sont pas d\u00e9finis)"},
+    {"C", "en", "second digit, violet, 7", "second digit", "Violet, 7 \u2014 second digit", "multiplier, gold, times 0.1",
+     "resistor: black, black, black, black, white", "4700 ohms", "1 ohm", "1.5 ohms", "first digit: yellow",
+     "0%: no tolerance band of that value; the bands have 1, 2, 5 and 10 percent",
+     "risistor: no display to open the window on (DISPLAY and WAYLAND_DISPLAY are not set)"},
+};
+
+const TExpected *Expected()
+{
+    for (const TExpected &row : expectations)
+        if (qgetenv("LANG") == row.lang)
+            return &row;
+    return nullptr;
+}
+
+} // namespace
+
+class TestLanguages : public QObject
+{
+    Q_OBJECT
+
+private:
+    const TExpected *expected = nullptr;
+    std::unique_ptr<TApplication> app;
+    std::unique_ptr<TForm1> form;
+    QWindow *window = nullptr;
+
+    TShape *SwatchFor(int band, TCijferBerekening code) const
+    {
+        for (const TSwatch &swatch : Swatches)
+            if (swatch.Band == band && swatch.Code == code)
+                return (*form).*swatch.Shape;
+        return nullptr;
+    }
+    // The accessible item over a control of the form, found as a screen reader finds it.
+    QAccessibleInterface *Accessible(const TControl *control) const
+    {
+        const QRect box(form->Window()->mapToGlobal(QPoint(control->Left(), control->Top())),
+                        QSize(control->Width(), control->Height()));
+        std::vector<QAccessibleInterface *> items{QAccessible::queryAccessibleInterface(form->Window())};
+        while (!items.empty()) {
+            QAccessibleInterface *item = items.back();
+            items.pop_back();
+            if (item->rect() == box && item->role() != QAccessible::Window)
+                return item;
+            for (int i = 0; i < item->childCount(); ++i)
+                if (QAccessibleInterface *child = item->child(i))
+                    items.push_back(child);
+        }
+        return nullptr;
+    }
+    QString ToolTipAt(const TControl *control)
+    {
+        const QPoint p(control->Left() + 3, control->Top() + 3);
+        QWidget *top = form->Handle();
+        QToolTip::showText(top->mapToGlobal(p), "(none)", top);
+        QHelpEvent help(QEvent::ToolTip, p, top->mapToGlobal(p));
+        QApplication::sendEvent(top, &help);
+        return QToolTip::text();
+    }
+    void Click(const TControl *control)
+    {
+        QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(control->Left() + 3, control->Top() + 3));
+    }
+    QImage Screen() const { return form->Window()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+private slots:
+    void initTestCase()
+    {
+        expected = Expected();
+        QVERIFY2(expected, "LANG names none of the languages this test knows");
+        app = StartApplication();
+    }
+    void init()
+    {
+        form = std::make_unique<TForm1>(nullptr);
+        form->Show();
+        window = form->Window()->windowHandle();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+    }
+    void cleanup() { form.reset(); }
+    void cleanupTestCase() { app.reset(); }
+
+    void theTextsAreInTheLanguage();
+    void swatchesAndResistorSpeakIt();
+    void theResultCountsItsOhms();
+    void aRefusalGivesItsReasonInIt();
+    void aStartWithoutDisplaySaysItInIt();
+    void thePictureIsTheWindowsOwn();
+};
+
+void TestLanguages::theTextsAreInTheLanguage()
+{
+    QCOMPARE(TranslationLanguage(), std::string(expected->language));
+}
+
+void TestLanguages::swatchesAndResistorSpeakIt()
+{
+    TShape *violet = SwatchFor(2, cbPaars);
+    QVERIFY(violet);
+    QCOMPARE(Accessible(violet)->text(QAccessible::Name), QString(expected->swatchName));
+    QCOMPARE(Accessible(violet)->text(QAccessible::Description), QString(expected->swatchDescription));
+    QCOMPARE(ToolTipAt(violet), QString(expected->swatchTip));
+    QCOMPARE(Accessible(SwatchFor(4, cbGoud))->text(QAccessible::Name), QString(expected->multiplierName));
+    QCOMPARE(Accessible(form->Risistor1)->text(QAccessible::Name), QString(expected->resistorName));
+    QCOMPARE(QString::fromStdString(BandConfirmation(1, cbGeel)), QString(expected->confirmation));
+}
+
+void TestLanguages::theResultCountsItsOhms()
+{
+    const struct
+    {
+        TCijferBerekening first, second, third, multiplier;
+        const char *said;
+    } cases[] = {{cbGeel, cbPaars, cbZwart, cbBruin, expected->ohms4700},
+                 {cbZwart, cbZwart, cbBruin, cbZwart, expected->ohms1},
+                 {cbZwart, cbBruin, cbGroen, cbGoud, expected->ohms1_5}};
+    for (const auto &c : cases) {
+        Click(SwatchFor(1, c.first));
+        Click(SwatchFor(2, c.second));
+        Click(SwatchFor(3, c.third));
+        Click(SwatchFor(4, c.multiplier));
+        Click(form->Button1);
+        // What is read out, and what each calculation announces.
+        QCOMPARE(Accessible(form->Label48)->text(QAccessible::Name), QString(c.said));
+    }
+}
+
+void TestLanguages::aRefusalGivesItsReasonInIt()
+{
+    const std::vector<TCijferBerekening> palette{cbSilver, cbGoud, cbBruin, cbRood};
+    const TTypedValue value = ReadTypedValue("0%", FormatSettings.DecimalSeparator, palette);
+    const auto *refusal = std::get_if<TRefusal>(&value);
+    QVERIFY(refusal);
+    QCOMPARE(QString::fromStdString(refusal->Reason), QString(expected->refusal));
+}
+
+void TestLanguages::aStartWithoutDisplaySaysItInIt()
+{
+    QProcess program;
+    QProcessEnvironment environment;
+    environment.insert("LANG", expected->lang);
+    environment.insert("LOCPATH", qEnvironmentVariable("LOCPATH"));
+    program.setProcessEnvironment(environment);
+    program.start(qEnvironmentVariable("RISISTOR_PROGRAM"), {});
+    QVERIFY(program.waitForFinished(20000));
+    QCOMPARE(program.exitCode(), 1);
+    QCOMPARE(QString::fromUtf8(program.readAllStandardError()).trimmed(), QString(expected->noDisplay));
+}
+
+void TestLanguages::thePictureIsTheWindowsOwn()
+{
+    const QImage translated = Screen();
+    // The same window with the program's texts in English.
+    const QByteArray lang = qgetenv("LANG");
+    qputenv("LANG", "C");
+    LoadTranslation();
+    form.reset();
+    init();
+    const QImage english = Screen();
+    qputenv("LANG", lang);
+    LoadTranslation();
+    QCOMPARE(TranslationLanguage(), std::string(expected->language));
+    QCOMPARE(translated.size(), english.size());
+    QVERIFY(translated == english);
+}
+
+QTEST_MAIN(TestLanguages)
+#include "tst_languages.moc"
