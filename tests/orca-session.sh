@@ -39,15 +39,7 @@ orca_mark_at=0
 # NAME=VALUE pairs for the program's environment, set before orca_start.
 orca_app_env=(LC_ALL=C.UTF-8)
 
-# The scratch folder's owner: the first id of systemd's range for transient users (61184-65519)
-# that names no account or group here. Two harnesses may share it: each is in its own namespace.
-_orca_pick_uid() {
-    local uid
-    for ((uid = 61184; uid <= 65519; uid++)); do
-        getent passwd "$uid" >/dev/null || getent group "$uid" >/dev/null || { echo "$uid"; return 0; }
-    done
-    return 1
-}
+source "$orca_here/throwaway-user.sh"
 
 # The number of complete lines in the speech log: a line is only read once its text is whole.
 _orca_count() { [ -f "$orca_log" ] && tr -cd '\n' <"$orca_log" | wc -c || echo 0; }
@@ -152,15 +144,12 @@ orca_start() {
     [ -f "${1:-}" ] && [ -x "$1" ] || { echo "FAIL: no program at '${1:-}'"; return 1; }
     program=$(realpath "$1")
     shift
-    for tool in Xvfb xdotool dbus-daemon dbus-send orca speech-dispatcher unshare setpriv \
-        /usr/libexec/at-spi-bus-launcher /usr/lib/speech-dispatcher-modules/sd_generic; do
-        command -v "$tool" >/dev/null || {
-            echo "FAIL: $tool is missing (Debian's xvfb, xdotool, dbus, orca, speech-dispatcher, util-linux and at-spi2-core provide these)"
-            return 1
-        }
-    done
-    [ "$(id -u)" -eq 0 ] || { echo "FAIL: the Orca harness needs root, to run Orca as a user of its own"; return 1; }
-    uid=$(_orca_pick_uid) || { echo "FAIL: no free user id for Orca"; return 1; }
+    session_tools "Debian's xvfb, xdotool, dbus, orca, speech-dispatcher, util-linux and at-spi2-core" \
+        Xvfb xdotool dbus-daemon dbus-send orca speech-dispatcher unshare setpriv \
+        /usr/libexec/at-spi-bus-launcher /usr/lib/speech-dispatcher-modules/sd_generic || return 1
+    # The scratch folder's owner.
+    throwaway_user Orca || return 1
+    uid=$throwaway_uid
 
     orca_work=$(mktemp -d)
     orca_log=$orca_work/spoken
