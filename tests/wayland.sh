@@ -1,0 +1,191 @@
+#!/usr/bin/env bash
+# The program natively on Wayland (sway, headless; tests/wayland/session.sh), used as a person
+# would, through the compositor's own pointer and keyboard input, and judged against the same
+# program on an X server: the app id and title sway shows, the client area pixel for pixel at
+# scale 1 and at scale 2, a click on a swatch and on Calculate, a typed value and Enter, and a
+# close from the compositor.
+#
+#   wayland.sh PROGRAM VIRTUAL-POINTER
+set -uo pipefail
+
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+program=$(realpath "$1")
+[ -x "${2:-}" ] || { echo "FAIL: no virtual-pointer client at '${2:-}' (it is built when libwayland-dev is installed)"; exit 1; }
+pointer=$(realpath "$2")
+for tool in Xvfb xdotool import convert compare tesseract; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "FAIL: $tool is missing (Debian's xvfb, xdotool, imagemagick and tesseract-ocr provide these)"
+        exit 1
+    fi
+done
+source "$here/x-session.sh"
+source "$here/wayland/session.sh"
+trap 'wl_stop; cleanup' EXIT
+mkdir -m 700 "$work/runtime"
+
+# Client points (logical pixels): the bands, the first digit's yellow swatch, Calculate.
+bands="176,64 192,64 208,64 224,64 240,64"
+yellow=70,362
+calculate=414,102
+# colours FILE X,Y...: the colours at logical client points as RRGGBB, on one line, in a picture
+# at $scale (the middle device pixel of each).
+scale=1
+colours() {
+    local file=$1 format= x y
+    shift
+    for p in "$@"; do
+        x=$((scale * ${p%,*} + scale / 2)) y=$((scale * ${p#*,} + scale / 2))
+        format+="%[hex:p{$x,$y}] "
+    done
+    convert "$file" -format "$format" info: | tr ' ' '\n' | cut -c1-6 | xargs
+}
+# The result line as OCR reads it.
+result_text() {
+    convert "$1" -crop 102x23+372+52 +repage -resize 400% -colorspace Gray "$work/result.png"
+    tesseract "$work/result.png" - --psm 7 -c tessedit_char_whitelist=0123456789., 2>/dev/null | tr -d ' \n'
+}
+result_shown() { (($(convert "$1" -crop 102x23+372+52 +repage -format '%k' info:) > 1)); }
+
+# x11_state NAME TEST...: screenshots of the X11 window into $work/x11-NAME.png until TEST
+# (given the file) holds and two shots in a row agree, for up to 10 s: the program paints in
+# its own time.
+x11_state() {
+    local name=$1 shot=$work/x11-$1.png
+    shift
+    for _ in $(seq 100); do
+        import -window "$x11_window" "png:$work/x11-last.png"
+        if "$@" "$work/x11-last.png" && [ -f "$shot" ] && cmp -s "$shot" "$work/x11-last.png"; then
+            return 0
+        fi
+        mv "$work/x11-last.png" "$shot"
+        sleep 0.1
+    done
+    fail "X11 reference '$name' never settled"
+}
+x11_start() {  # SCALE
+    start_xvfb -screen 0 $((1280 * $1))x$((1024 * $1))x24 -noreset || exit 1
+    XDG_RUNTIME_DIR=$work/runtime DBUS_SESSION_BUS_ADDRESS=disabled: LC_ALL=C.UTF-8 QT_SCALE_FACTOR=$1 \
+        "$program" >"$work/x11-program.log" 2>&1 &
+    app_pid=$!
+    x11_window=$(timeout 10 xdotool search --sync --onlyvisible --pid "$app_pid" 2>/dev/null | head -n 1)
+    [ -n "$x11_window" ] || { echo "FAIL: the X11 window did not open: $(cat "$work/x11-program.log")"; exit 1; }
+    xdotool windowfocus --sync "$x11_window"
+    eval "$(xdotool getwindowgeometry --shell "$x11_window")"  # X, Y in device pixels
+}
+x11_stop() {
+    kill "$app_pid"
+    wait "$app_pid"
+    app_pid=
+    stop_xvfb
+}
+# Clicks, then leaves the window, so that no hover or tooltip is in the picture.
+x11_click() {
+    xdotool mousemove --sync $((X + ${1%,*})) $((Y + ${1#*,})) click 1
+    xdotool mousemove --sync 5 5
+}
+at_start() { [ "$(colours "$1" $bands)" == "000000 000000 000000 000000 FFFFFF" ]; }
+band_1_yellow() { [ "$(colours "$1" 176,64)" == FFFF00 ]; }
+bands_of_4k7() { [ "$(colours "$1" $bands)" == "FFFF00 800080 000000 C1A260 FFFFFF" ]; }
+
+# The references: the same steps on X11 at scale 1, and the window at start at scale 2.
+x11_start 1
+x11_state start at_start
+x11_click $yellow
+x11_state swatch band_1_yellow
+x11_click $calculate
+x11_state calculate result_shown
+xdotool type --delay 30 4k7
+xdotool key Return
+x11_state typed bands_of_4k7
+x11_stop
+scale=2
+x11_start 2
+x11_state start-2 at_start
+x11_stop
+scale=1
+
+# wl_state NAME: the Wayland client area, taken with grim, until it is the X11 reference's to the
+# pixel (up to 5 s); $shot is the last taken.
+shot=$work/wayland.png
+wl_state() {
+    local differ=
+    for _ in $(seq 50); do
+        wl_as grim -g "$area" - >"$shot" && differ=$(compare -metric AE "$shot" "$work/x11-$1.png" null: 2>&1)
+        [ "$differ" == 0 ] && break
+        sleep 0.1
+    done
+    check "$1: pixels that differ from X11" 0 "$differ"
+}
+# wl_click X,Y: a left click at a client point, through the virtual pointer, in device pixels
+# of the client area at $scale; then the pointer leaves the window, as on X11.
+wl_click() {
+    local origin=${area%% *}
+    wl_pointer $((1280 * scale))x$((1024 * scale)) \
+        $((scale * ${origin%,*} + ${1%,*})),$((scale * ${origin#*,} + ${1#*,})) click &&
+        wl_pointer 1280x1024 5,5 || fail "the virtual pointer failed"
+}
+# wl_close: closes the window from the compositor; the program ends at once with status 0, and
+# reports nothing (a sanitizer build reports leaks and errors there).
+wl_close() {
+    wl_as swaymsg -q '[app_id=org.risistor.Calculator] kill' || fail "swaymsg could not close the window"
+    app_pid=$wl_app_pid
+    if ended_within 2; then
+        check "$1: exit status after a close from the compositor" 0 "$app_status"
+        check "$1: nothing reported at exit" "" "$(grep -E 'Sanitizer|runtime error' "$wl_app_log")"
+    else
+        fail "$1: the program did not end within 2 s of a close from the compositor"
+    fi
+    [ -s "$wl_app_log" ] && sed 's/^/  program: /' "$wl_app_log"
+}
+window() {  # sets area from wl_window, checking the app id and the title
+    local info
+    if ! info=$(wl_window); then
+        echo "FAIL: the window did not show on Wayland: $(cat "$wl_app_log")"
+        exit 1
+    fi
+    { read -r app_id; read -r title; read -r area; } <<<"$info"
+    check "$1: app id" org.risistor.Calculator "$app_id"
+    check "$1: title" "Risistor calculator" "$title"
+    check "$1: client area size (logical)" 532x611 "${area#* }"
+}
+
+wl_start "$pointer" || exit 1
+
+# Scale 1: at start, a swatch, Calculate, a typed value and Enter, then a close.
+wl_launch "$program" || exit 1
+window "scale 1"
+wl_state start
+wl_click $yellow
+wl_state swatch
+check "band 1 takes the colour of the swatch clicked" "$(colours "$shot" $yellow)" "$(colours "$shot" 176,64)"
+wl_click $calculate
+wl_state calculate
+check "the result after Calculate" 400 "$(result_text "$shot")"
+wl_as wtype -d 30 4k7 -k Return || fail "wtype failed"
+wl_state typed
+check "the result after 4k7 and Enter" 4700 "$(result_text "$shot")"
+wl_close "scale 1"
+
+# Scale 2, the program started on it: the same logical size, twice the pixels. A click on the
+# last device row of the orange swatch (logical 351.5, which sway sends as such) sets orange, one
+# on the next row (352, the yellow swatch's edge) yellow: the colours read inside each swatch.
+wl_as swaymsg -q output HEADLESS-1 mode 2560x2048 scale 2 || fail "sway could not scale its output"
+scale=2
+wl_launch "$program" || exit 1
+window "scale 2"
+wl_state start-2
+cp "$shot" "$work/start-2.png"
+for rows in "703 336" "704 368"; do
+    read -r row inside <<<"$rows"
+    drawn=$(colours "$work/start-2.png" 69,"$inside")
+    wl_click 138,"$row"
+    for _ in $(seq 50); do
+        wl_as grim -g "$area" - >"$shot"
+        band=$(colours "$shot" 176,64)
+        [ "$band" == "$drawn" ] && break
+        sleep 0.1
+    done
+    check "scale 2: a click on device row $row sets the swatch drawn there" "$drawn" "$band"
+done
+wl_close "scale 2"
+finish
