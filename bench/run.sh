@@ -2,14 +2,16 @@
 # Sets up, builds and measures the calculator against a minimal Qt Widgets window: instructions
 # from exec until idle, counted by callgrind (deterministic), then start-up to the first painted
 # frame and peak resident memory, alternating the two, under an Xvfb and a session bus of their
-# own (a desktop has one; without it each program would start a bus of its own).
+# own (a desktop has one; without it each program would start a bus of its own); then the same
+# two natively on Wayland, on a headless sway, as a user of its own that no bus can be started
+# for, so with D-Bus disabled for both.
 #
 #   bash bench/run.sh [RUNS]      (40 runs each unless told: the median of fewer moves with the machine)
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 runs=${1:-40}
-"$root/scripts/install.sh" xvfb xauth xdotool libx11-dev valgrind dbus
+"$root/scripts/install.sh" xvfb xauth xdotool libx11-dev valgrind dbus sway wtype python3
 "$root/scripts/setup.sh" "$root/build"
 
 calculator=$(bash "$root/bench/instructions.sh" "$root/build/calculator/risistor")
@@ -18,10 +20,18 @@ awk -v c="$calculator" -v f="$floor" 'BEGIN { printf "instructions to idle:    p
 
 source "$root/scripts/xvfb.sh"
 start_xvfb -screen 0 1280x1024x24 -noreset
-trap stop_xvfb EXIT
+source "$root/tests/wayland/session.sh"
+trap 'stop_xvfb; wl_stop' EXIT
 
 # Both windows open at 292,204. The calculator's known pixel is on the resistor's body
 # (client 218,48), the floor's on its background (client 300,300).
 dbus-run-session -- "$root/build/bench/startup" "$runs" \
     "$root/build/calculator/risistor" 510 252 E0C947 \
     "$root/build/bench/floor" 592 504 EFEFEF 2> >(grep -v -e XDG_RUNTIME_DIR -e 'fd limit' >&2)
+stop_xvfb
+
+wl_start || exit 1
+install -o "$wl_uid" -m 755 "$root/build/calculator/risistor" "$root/build/bench/floor" \
+    "$root/bench/wayland-startup.py" "$wl_work/bin/"
+echo "on Wayland (sway 1.7, headless):"
+wl_as DBUS_SESSION_BUS_ADDRESS=disabled: python3 "$wl_work/bin/wayland-startup.py" "$runs" "$wl_work/bin/risistor" "$wl_work/bin/floor"
