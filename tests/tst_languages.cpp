@@ -136,6 +136,8 @@ private slots:
     void theResultCountsItsOhms();
     void aRefusalGivesItsReasonInIt();
     void aStartWithoutDisplaySaysItInIt();
+    void theLanguageIsTheFirstThereIsATranslationFor_data();
+    void theLanguageIsTheFirstThereIsATranslationFor();
     void thePictureIsTheWindowsOwn();
 };
 
@@ -196,6 +198,37 @@ void TestLanguages::aStartWithoutDisplaySaysItInIt()
     QVERIFY(program.waitForFinished(20000));
     QCOMPARE(program.exitCode(), 1);
     QCOMPARE(QString::fromUtf8(program.readAllStandardError()).trimmed(), QString(expected->noDisplay));
+}
+
+void TestLanguages::theLanguageIsTheFirstThereIsATranslationFor_data()
+{
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<QString>("said");
+    const QString de = expectations[0].noDisplay, nl = expectations[1].noDisplay, fr = expectations[2].noDisplay,
+                  en = expectations[3].noDisplay;
+    QTest::newRow("LANG") << QStringList{"LANG=nl_NL.UTF-8"} << nl;
+    QTest::newRow("LC_MESSAGES over LANG") << QStringList{"LC_MESSAGES=fr_FR.UTF-8", "LANG=de_DE.UTF-8"} << fr;
+    QTest::newRow("LC_ALL over LC_MESSAGES") << QStringList{"LC_ALL=de_DE.UTF-8", "LC_MESSAGES=fr_FR.UTF-8"} << de;
+    QTest::newRow("LANGUAGE first") << QStringList{"LANGUAGE=fr:de", "LANG=nl_NL.UTF-8"} << fr;
+    QTest::newRow("LANGUAGE's first with a translation") << QStringList{"LANGUAGE=pt:de", "LANG=nl_NL.UTF-8"} << de;
+    QTest::newRow("the locale when LANGUAGE has none") << QStringList{"LANGUAGE=pt:es", "LANG=nl_NL.UTF-8"} << nl;
+    QTest::newRow("LANGUAGE under the C locale") << QStringList{"LANGUAGE=fr", "LANG=C.UTF-8"} << en;
+    QTest::newRow("a language without a translation") << QStringList{"LANG=pt_BR.UTF-8"} << en;
+    QTest::newRow("a locale with a modifier") << QStringList{"LANG=de_AT.UTF-8@euro"} << de;
+    QTest::newRow("nothing set") << QStringList{} << en;
+}
+
+void TestLanguages::theLanguageIsTheFirstThereIsATranslationFor()
+{
+    QFETCH(QStringList, environment);
+    QFETCH(QString, said);
+    if (std::string(expected->language) != "en")
+        QSKIP("the same in every run: once is enough");
+    QProcess program;
+    program.setEnvironment(environment);
+    program.start(qEnvironmentVariable("RISISTOR_PROGRAM"), {});
+    QVERIFY(program.waitForFinished(20000));
+    QCOMPARE(QString::fromUtf8(program.readAllStandardError()).trimmed(), said);
 }
 
 void TestLanguages::thePictureIsTheWindowsOwn()
