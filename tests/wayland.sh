@@ -2,8 +2,8 @@
 # The program natively on Wayland (sway, headless; tests/wayland/session.sh), used as a person
 # would, through the compositor's own pointer and keyboard input, and judged against the same
 # program on an X server: the app id and title sway shows, the client area pixel for pixel at
-# scale 1 and at scale 2, a click on a swatch and on Calculate, a typed value and Enter, and a
-# close from the compositor.
+# scale 1 and at scale 2, a click on a swatch and on Calculate, a typed value and Enter, the
+# frame on a screen smaller than the window, and a close from the compositor.
 #
 #   wayland.sh PROGRAM VIRTUAL-POINTER
 set -uo pipefail
@@ -188,4 +188,25 @@ for rows in "703 336" "704 368"; do
     check "scale 2: a click on device row $row sets the swatch drawn there" "$drawn" "$band"
 done
 wl_close "scale 2"
+
+# A screen smaller than the window (1920x1080 at scale 2, 960x540 logical): the window, cut to
+# it, leaves room for the title bar and border that sway draws round it and never tells of.
+wl_as swaymsg -q output HEADLESS-1 mode 1920x1080 scale 2 || fail "sway could not change its output"
+wl_launch "$program" || exit 1
+frame=
+for _ in $(seq 50); do
+    frame=$(wl_as swaymsg -t get_tree | python3 -c '
+import json, sys
+def views(node):
+    yield node
+    for child in node.get("nodes", []) + node.get("floating_nodes", []):
+        yield from views(child)
+for view in views(json.load(sys.stdin)):
+    if view.get("pid") == int(sys.argv[1]) and view.get("border") == "normal" and view["window_rect"]["height"] > 0:
+        print(view["deco_rect"]["height"] + view["rect"]["height"])' "$wl_app_ns_pid")
+    [ -n "$frame" ] && break
+    sleep 0.1
+done
+check "a screen 540 high: the window with its frame fits it" yes "$([ -n "$frame" ] && [ "$frame" -le 540 ] && echo yes || echo "no: $frame high")"
+wl_close "small screen"
 finish
