@@ -164,7 +164,8 @@ orca_start() {
     # The user runs copies of the program and of the stack's files: the originals may lie in a
     # folder only root can enter (a checkout in root's home).
     mkdir "$orca_work/bin"
-    cp "$program" "$orca_work/bin/" && cp -r "$orca_here/orca" "$orca_work/stack" || {
+    cp "$program" "$orca_work/bin/" && cp -r "$orca_here/orca" "$orca_work/stack" &&
+        cp "$orca_here/atspi.py" "$orca_work/stack/" || {
         echo "FAIL: the program and the stack could not be copied for the Orca session"
         return 1
     }

@@ -32,23 +32,15 @@ press() {
     uid=$(stat -c %u "$orca_work")
     setpriv --reuid="$uid" --regid="$uid" --clear-groups env -i DISPLAY="$DISPLAY" \
         XDG_RUNTIME_DIR="$orca_work/runtime" DBUS_SESSION_BUS_ADDRESS="unix:path=$orca_work/runtime/bus" \
-        HOME="$orca_work/home" /usr/bin/python3 - "$1" <<'PRESS'
+        HOME="$orca_work/home" PYTHONPATH="$orca_work/stack" /usr/bin/python3 - "$1" <<'PRESS'
 import sys
 import pyatspi
-
-def walk(node):
-    yield node
-    for i in range(node.childCount):
-        child = node.getChildAtIndex(i)
-        if child is not None:
-            yield from walk(child)
+from atspi import press, walk
 
 for app in pyatspi.Registry.getDesktop(0):
     for node in walk(app) if app is not None else []:
         if node.name == sys.argv[1] and node.getRoleName() == "push button":
-            action = node.queryAction()
-            names = [action.getName(i).lower() for i in range(action.nActions)]
-            action.doAction(names.index("press"))
+            press(node)
             sys.exit(0)
 sys.exit(1)
 PRESS

@@ -5,6 +5,7 @@
 #include "app.h"
 #include "bandcolours.h"
 #include "render.h"
+#include "tooltip.h"
 
 #include "calculator/describe.h"
 #include "calculator/form1.h"
@@ -62,19 +63,6 @@ private:
         QVERIFY(item && item->actionInterface());
         QVERIFY(item->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
         item->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    }
-    QString ToolTipAt(const TControl *control, QPoint offset = {3, 3})
-    {
-        // The event goes to the widget under the point, as Qt sends it; a tip that is not replaced
-        // leaves the marker shown before it.
-        const QPoint p(control->Left() + offset.x(), control->Top() + offset.y());
-        QWidget *top = form->Handle();
-        QWidget *widget = top->childAt(p) ? top->childAt(p) : top;
-        const QPoint local = widget->mapFrom(top, p);
-        QToolTip::showText(widget->mapToGlobal(local), "(none)", widget);
-        QHelpEvent help(QEvent::ToolTip, local, widget->mapToGlobal(local));
-        QApplication::sendEvent(widget, &help);
-        return QToolTip::text() == "(none)" ? QString() : QToolTip::text();
     }
     QImage Screen() const { return form->Window()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
@@ -243,16 +231,16 @@ void TestAccessibility::everyItemLiesOverItsControl()
 
 void TestAccessibility::tooltipsNameColoursAndValues()
 {
-    QCOMPARE(ToolTipAt(form->blok18), QString("Violet, 7 \u2014 second digit"));
-    QCOMPARE(ToolTipAt(form->Label17, {2, 2}), QString("Violet, 7 \u2014 second digit"));  // its caption
-    QCOMPARE(ToolTipAt(form->Shape41), QString("Gold, times 0.1 \u2014 multiplier"));
-    QCOMPARE(ToolTipAt(form->Risistor1, {150, 30}), QString("black, black, black, black, white"));
-    QCOMPARE(ToolTipAt(form->Label48), QString());  // an empty result has none
+    QCOMPARE(ToolTipAt(*form, form->blok18), QString("Violet, 7 \u2014 second digit"));
+    QCOMPARE(ToolTipAt(*form, form->Label17, {2, 2}), QString("Violet, 7 \u2014 second digit"));  // its caption
+    QCOMPARE(ToolTipAt(*form, form->Shape41), QString("Gold, times 0.1 \u2014 multiplier"));
+    QCOMPARE(ToolTipAt(*form, form->Risistor1, {150, 30}), QString("black, black, black, black, white"));
+    QCOMPARE(ToolTipAt(*form, form->Label48), QString());  // an empty result has none
     for (TControl *c : {(TControl *)form->blok5, (TControl *)form->blok18, (TControl *)form->Shape43, (TControl *)form->Button1})
         QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(c->Left() + 3, c->Top() + 3));
     QCOMPARE(form->Label48->Caption(), std::string("4700"));
-    QCOMPARE(ToolTipAt(form->Label48), QString("4.7 k\u03A9"));
-    QCOMPARE(ToolTipAt(form->Label30), QString());  // a heading has none
+    QCOMPARE(ToolTipAt(*form, form->Label48), QString("4.7 k\u03A9"));
+    QCOMPARE(ToolTipAt(*form, form->Label30), QString());  // a heading has none
 }
 
 void TestAccessibility::siPrefix_data()

@@ -3,6 +3,7 @@
 // captions and its picture stay the window's own in every language.
 
 #include "app.h"
+#include "tooltip.h"
 
 #include "calculator/describe.h"
 #include "calculator/form1.h"
@@ -99,15 +100,6 @@ private:
         }
         return nullptr;
     }
-    QString ToolTipAt(const TControl *control)
-    {
-        const QPoint p(control->Left() + 3, control->Top() + 3);
-        QWidget *top = form->Handle();
-        QToolTip::showText(top->mapToGlobal(p), "(none)", top);
-        QHelpEvent help(QEvent::ToolTip, p, top->mapToGlobal(p));
-        QApplication::sendEvent(top, &help);
-        return QToolTip::text();
-    }
     void Click(const TControl *control)
     {
         QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(control->Left() + 3, control->Top() + 3));
@@ -152,7 +144,7 @@ void TestLanguages::swatchesAndResistorSpeakIt()
     QVERIFY(violet);
     QCOMPARE(Accessible(violet)->text(QAccessible::Name), QString(expected->swatchName));
     QCOMPARE(Accessible(violet)->text(QAccessible::Description), QString(expected->swatchDescription));
-    QCOMPARE(ToolTipAt(violet), QString(expected->swatchTip));
+    QCOMPARE(ToolTipAt(*form, violet), QString(expected->swatchTip));
     QCOMPARE(Accessible(SwatchFor(4, cbGoud))->text(QAccessible::Name), QString(expected->multiplierName));
     QCOMPARE(Accessible(form->Risistor1)->text(QAccessible::Name), QString(expected->resistorName));
     QCOMPARE(QString::fromStdString(BandConfirmation(1, cbGeel)), QString(expected->confirmation));

@@ -2,6 +2,7 @@
 
 #include "vcl/formatsettings.h"
 #include "vcl/private/waylandglobals.h"
+#include "vcl/sysutils.h"
 #include "vcl/translation.h"
 
 #include <QApplication>
@@ -18,6 +19,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <unistd.h>
+#include <optional>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -99,15 +101,6 @@ void Say(const std::string &text)
     std::fprintf(stderr, "%s: %s\n", programName.c_str(), text.c_str());
 }
 
-// A number as the user writes it: "0,25".
-std::string Decimal(std::string_view number)
-{
-    std::string text(number);
-    if (const auto dot = text.find('.'); dot != std::string::npos)
-        text.replace(dot, 1, FormatSettings.DecimalSeparator);
-    return text;
-}
-
 [[noreturn]] void FailToStart(const std::string &cause)
 {
     ReleaseStderr(false);
@@ -147,7 +140,7 @@ void DropUnusableScaleFactors()
     const QByteArray one = qgetenv("QT_SCALE_FACTOR");
     if (!one.isEmpty() && !IsScale(one)) {
         Say(Arg(Translate("start", "ignoring %1=%2: not a scale from %3 to %4"),
-                {"QT_SCALE_FACTOR", one.toStdString(), Decimal("0.25"), "8"}));
+                {"QT_SCALE_FACTOR", one.toStdString(), FloatToStr(0.25), "8"}));
         qunsetenv("QT_SCALE_FACTOR");
     }
     const QByteArray each = qgetenv("QT_SCREEN_SCALE_FACTORS");
@@ -158,7 +151,7 @@ void DropUnusableScaleFactors()
     });
     if (!usable) {
         Say(Arg(Translate("start", "ignoring %1=%2: not scales from %3 to %4"),
-                {"QT_SCREEN_SCALE_FACTORS", each.toStdString(), Decimal("0.25"), "8"}));
+                {"QT_SCREEN_SCALE_FACTORS", each.toStdString(), FloatToStr(0.25), "8"}));
         qunsetenv("QT_SCREEN_SCALE_FACTORS");
     }
 }
@@ -203,18 +196,25 @@ struct TTriedPlatform
     bool installed;
 };
 
+// The platform a message of Qt's plugin loader says it tried, if it is one of those.
+std::optional<TTriedPlatform> TriedIn(const QString &text)
+{
+    for (const auto &[prefix, installed] : {std::pair{QLatin1String("Could not find the Qt platform plugin \""), false},
+                                            std::pair{QLatin1String("Could not load the Qt platform plugin \""), true}}) {
+        if (!text.startsWith(prefix))
+            continue;
+        const qsizetype end = text.indexOf(QLatin1Char('"'), prefix.size());
+        return TTriedPlatform{text.mid(prefix.size(), end - prefix.size()), installed};
+    }
+    return std::nullopt;
+}
+
 std::vector<TTriedPlatform> TriedPlatforms()
 {
     std::vector<TTriedPlatform> tried;
-    for (const THeldMessage &message : heldMessages) {
-        for (const auto &[prefix, installed] : {std::pair{QLatin1String("Could not find the Qt platform plugin \""), false},
-                                                std::pair{QLatin1String("Could not load the Qt platform plugin \""), true}}) {
-            if (!message.text.startsWith(prefix))
-                continue;
-            const qsizetype end = message.text.indexOf(QLatin1Char('"'), prefix.size());
-            tried.push_back({message.text.mid(prefix.size(), end - prefix.size()), installed});
-        }
-    }
+    for (const THeldMessage &message : heldMessages)
+        if (auto platform = TriedIn(message.text))
+            tried.push_back(std::move(*platform));
     return tried;
 }
 
@@ -266,10 +266,8 @@ void SayFallback()
     const std::vector<TTriedPlatform> tried = TriedPlatforms();
     if (tried.empty())
         return;
-    const auto last = std::find_if(heldMessages.rbegin(), heldMessages.rend(), [](const THeldMessage &message) {
-        return message.text.startsWith(QLatin1String("Could not find the Qt platform plugin")) ||
-               message.text.startsWith(QLatin1String("Could not load the Qt platform plugin"));
-    });
+    const auto last = std::find_if(heldMessages.rbegin(), heldMessages.rend(),
+                                   [](const THeldMessage &message) { return TriedIn(message.text).has_value(); });
     heldMessages.erase(heldMessages.begin(), last.base());
     //: Why Qt could not use the platforms it tried first, then where the window opens.
     if (QGuiApplication::platformName() == QLatin1String("xcb"))
