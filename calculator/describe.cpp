@@ -1,5 +1,6 @@
 #include "calculator/describe.h"
 
+#include "calculator/siprefix.h"
 #include "calculator/standardvalues.h"
 
 #include "vcl/button.h"
@@ -11,6 +12,7 @@
 #include "vcl/translation.h"
 
 #include <array>
+#include <vector>
 
 namespace {
 
@@ -66,20 +68,67 @@ std::string SwatchAccessibleName(int band, TCijferBerekening code)
     return Arg(Translate("swatch", "%1, %2, %3"), {BandMeaning(band), NameOf(BandCodes[code]), CodeMeaning(band, BandCodes[code])});
 }
 
-// A band's colour as a person names it: from its code where it can be read, from its paint where
-// not (band 5). Grey and silver share a paint; on band 5 only silver can be set.
-std::string BandColourName(const TRisistor &resistor, int band)
+// A band's code: from its ring where it can be read, from its paint where not (band 5). Grey
+// and silver share a paint; on band 5 only silver can be set. Nothing for a paint no code has.
+const TBandCode *BandCodeOf(const TRisistor &resistor, int band)
 {
     const TCijferBerekening codes[4] = {resistor.GetRing1(), resistor.GetRing2(), resistor.GetRing3(), resistor.GetRing4()};
     if (band <= 4)
         if (const TBandCode *code = FindBandCode(codes[band - 1]))
-            return NameOf(*code);
+            return code;
     const TColor paint = resistor.BandShape(band)->Brush()->Color();
     const TBandCode *match = nullptr;
     for (const TBandCode &code : BandCodes)
         if (code.Painted == paint && (!match || (match->Tolerance.empty() && !code.Tolerance.empty())))
             match = &code;
-    return match ? NameOf(*match) : Translate("colour", "unknown");
+    return match;
+}
+
+std::string BandColourName(const TRisistor &resistor, int band)
+{
+    const TBandCode *code = BandCodeOf(resistor, band);
+    return code ? NameOf(*code) : Translate("colour", "unknown");
+}
+
+// The tolerance band 5 shows, "5 percent"; empty while it shows none (white, as at start).
+std::string ToleranceShown(const TRisistor &resistor)
+{
+    const TBandCode *code = BandCodeOf(resistor, TRisistor::BandCount);
+    return code && !code->Tolerance.empty() ? CodeMeaning(TRisistor::BandCount, *code) : std::string();
+}
+
+// Items said one after another: "4700 ohms, 5 percent, a standard E6 value".
+std::string Said(const std::vector<std::string> &items)
+{
+    std::string said;
+    for (const std::string &item : items)
+        if (!item.empty())
+            //: What is said of a result, one item after another.
+            said = said.empty() ? item : Arg(Translate("result", "%1, %2"), {said, item});
+    return said;
+}
+
+std::string TypingHint()
+{
+    return Translate("entry", "Typing a value or colours sets the bands.");
+}
+
+// The result's tooltip: the value with its prefix and tolerance, what it is among the standard
+// values, and how to type one.
+std::string ResultHint(const TLabel &result, const TRisistor &resistor)
+{
+    const std::string &shown = result.Caption();
+    if (shown.empty())
+        return TypingHint();
+    const std::string separator = FormatSettings.DecimalSeparator;
+    const std::string tolerance = ToleranceShown(resistor);
+    std::string value = WithSiPrefix(shown, separator);
+    if (!tolerance.empty())
+        value = Arg(Translate("result", "%1, %2"), {value, tolerance});
+    std::string lines = value;
+    if (const std::string note = StandardValueNote(shown, separator); !note.empty())
+        lines += "\n" + Capitalised(note);
+    return lines + "\n" + TypingHint();
 }
 
 std::string BandList(const TRisistor &resistor)
@@ -88,21 +137,6 @@ std::string BandList(const TRisistor &resistor)
     for (int band = 1; band <= TRisistor::BandCount; ++band)
         list += (band > 1 ? ", " : "") + BandColourName(resistor, band);
     return list;
-}
-
-// The result as a sentence: "4700 ohms", "1 ohm". The unit's form follows the number as the
-// language has it; a fraction is told apart, since English counts "1.5 ohms" while French counts
-// "1,5 ohm", so the count is its whole part there.
-std::string InOhms(const std::string &shown)
-{
-    if (shown.empty())
-        return {};
-    const std::size_t separator = shown.find(FormatSettings.DecimalSeparator);
-    const std::string whole = shown.substr(0, separator);
-    const int count = whole.size() > 9 ? 1000000000 : std::stoi("0" + whole);
-    if (separator == std::string::npos)
-        return Arg(Translate("result", "%1 ohms", "a whole number of ohms", count), {shown});
-    return Arg(Translate("result", "%1 ohms", "a number of ohms with decimals; the count is its whole part", count), {shown});
 }
 
 } // namespace
@@ -118,7 +152,7 @@ void DescribeSwatch(TShape &Swatch, TLabel &Caption, int Band, TCijferBerekening
     // The caption is part of its swatch: no second button for the same thing.
     Caption.SetAccessibleRole(arHidden);
     Caption.SetHint(hint);
-    // Setting a band is confirmed to those who cannot see it: "first digit: yellow".
+    // Setting a band is confirmed to those who cannot see it: "first digit yellow".
     const std::string confirmation = BandConfirmation(Band, Code);
     for (TControl *control : {static_cast<TControl *>(&Swatch), static_cast<TControl *>(&Caption)})
         control->OnMouseUp = [setBand = control->OnMouseUp, &Swatch, confirmation](TObject *Sender, TMouseButton Button,
@@ -140,15 +174,15 @@ std::string ColourName(TCijferBerekening Code)
 
 std::string BandConfirmation(int Band, TCijferBerekening Code)
 {
-    //: A band just set, said to screen readers: the band, its colour.
-    return Arg(Translate("swatch", "%1: %2"), {BandMeaning(Band), ColourName(Code)});
+    //: A band just set, said to screen readers: the band, its colour ("first digit yellow").
+    return Arg(Translate("swatch", "%1 %2"), {BandMeaning(Band), ColourName(Code)});
 }
 
 void DescribeResistor(TRisistor &Resistor)
 {
     TRisistor *resistor = &Resistor;
     resistor->SetAccessibleRole(arGraphic);
-    resistor->SetAccessibleName([resistor] { return Arg(Translate("resistor", "resistor: %1"), {BandList(*resistor)}); });
+    resistor->SetAccessibleName([resistor] { return Arg(Translate("resistor", "resistor, %1"), {BandList(*resistor)}); });
     resistor->SetAccessibleDescription([resistor] { return BandList(*resistor); });
     resistor->SetHint([resistor] { return BandList(*resistor); });
     // A band's paint changes with its code: tell assistive technology the bands changed.
@@ -161,22 +195,25 @@ void DescribeResistor(TRisistor &Resistor)
     }
 }
 
-void DescribeCalculate(TButton &Button, TLabel &Result)
+void DescribeCalculate(TButton &Button, TLabel &Result, const TRisistor &Resistor)
 {
+    Button.SetHint(TypingHint);
     // Each calculation is spoken, the same result again too, with the focus left where it is.
-    Button.OnClick = [calculate = Button.OnClick, &Button, &Result](TObject *Sender) {
+    Button.OnClick = [calculate = Button.OnClick, &Button, &Result, &Resistor](TObject *Sender) {
         if (calculate)
             calculate(Sender);
-        Button.Announce(Result.AccessibleName());
+        Button.Announce(ResultAnnouncement(Result.Caption(), Resistor));
     };
 }
 
-void DescribeResult(TForm &Form, TLabel &Result)
+void DescribeResult(TForm &Form, TLabel &Result, TLabel &Unit, const TRisistor &Resistor)
 {
     TLabel *result = &Result;
-    result->SetAccessibleName([result] { return InOhms(result->Caption()); });
-    result->SetHint([result] { return WithSiPrefix(result->Caption(), FormatSettings.DecimalSeparator); });
+    result->SetAccessibleName([result] { return InOhms(result->Caption(), FormatSettings.DecimalSeparator); });
+    result->SetHint([result, &Resistor] { return ResultHint(*result, Resistor); });
     result->SetAccessibleDescription([result] { return StandardValueNote(result->Caption(), FormatSettings.DecimalSeparator); });
+    // The result's name says its unit: the sign beside it would only say it twice.
+    Unit.SetAccessibleRole(arHidden);
     // Copying operates no control and changes nothing in the window.
     Form.OnCopy = [result](TObject *) {
         if (!result->Caption().empty())
@@ -184,43 +221,8 @@ void DescribeResult(TForm &Form, TLabel &Result)
     };
 }
 
-std::string WithSiPrefix(std::string_view Shown, std::string_view Separator)
+std::string ResultAnnouncement(const std::string &Shown, const TRisistor &Resistor)
 {
-    if (Shown.empty())
-        return {};
-    // The digits of the text and the power of ten of its last one.
-    const auto point = Shown.find(Separator);
-    std::string digits(Shown.substr(0, point));
-    int lastPower = 0;
-    if (point != std::string_view::npos) {
-        const std::string_view fraction = Shown.substr(point + Separator.size());
-        digits += fraction;
-        lastPower = -int(fraction.size());
-    }
-    digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size() - 1));  // keep one digit
-    if (digits == "0")
-        return "0 \u03A9";
-    const int firstPower = lastPower + int(digits.size()) - 1;
-    struct TPrefix { int power; const char *name; };
-    static constexpr TPrefix prefixes[] = {{9, "G"}, {6, "M"}, {3, "k"}, {0, ""}, {-3, "m"}};
-    const TPrefix *prefix = &prefixes[4];
-    for (const TPrefix &p : prefixes)
-        if (firstPower >= p.power) {
-            prefix = &p;
-            break;
-        }
-    // Place the separator after the digit of power prefix->power, padding with zeros as needed.
-    const int shift = lastPower - prefix->power;  // power of the last digit, relative to the prefix
-    std::string whole, fraction;
-    if (shift >= 0) {
-        whole = digits + std::string(shift, '0');
-    } else if (-shift >= int(digits.size())) {
-        whole = "0";
-        fraction = std::string(-shift - digits.size(), '0') + digits;
-    } else {
-        whole = digits.substr(0, digits.size() + shift);
-        fraction = digits.substr(digits.size() + shift);
-    }
-    fraction.erase(fraction.find_last_not_of('0') + 1);
-    return whole + (fraction.empty() ? "" : std::string(Separator) + fraction) + " " + prefix->name + "\u03A9";
+    const std::string separator = FormatSettings.DecimalSeparator;
+    return Said({InOhms(Shown, separator), ToleranceShown(Resistor), SpokenStandardValueNote(Shown, separator)});
 }

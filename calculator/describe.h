@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calculator/siprefix.h"
 #include "resistor/uRisistor.h"
 
 #include <string>
@@ -20,16 +21,18 @@ class TLabel;
 void DescribeSwatch(TShape &Swatch, TLabel &Caption, int Band, TCijferBerekening Code);
 // The resistor, named and described by its bands as they are painted.
 void DescribeResistor(TRisistor &Resistor);
-// The result line in ohms, which the form's copy key copies.
-void DescribeResult(TForm &Form, TLabel &Result);
-// Each press of the button that calculates speaks the result line.
-void DescribeCalculate(TButton &Button, TLabel &Result);
+// The result line in ohms, its tooltip with its tolerance and standard values, which the form's
+// copy key copies; the unit's sign beside it left to the result's name.
+void DescribeResult(TForm &Form, TLabel &Result, TLabel &Unit, const TRisistor &Resistor);
+// Each press of the button that calculates speaks the result line (ResultAnnouncement); its
+// tooltip says that typing sets the bands.
+void DescribeCalculate(TButton &Button, TLabel &Result, const TRisistor &Resistor);
+// What is said of a result: "4700 ohms, 5 percent, a standard E6 value", the tolerance only
+// where band 5 shows one.
+std::string ResultAnnouncement(const std::string &Shown, const TRisistor &Resistor);
 
 // A code's colour as a person names it, in the user's language: "yellow".
 std::string ColourName(TCijferBerekening Code);
-// A band set to a code, as it is confirmed aloud: "first digit: yellow".
+// A band set to a code, as it is confirmed aloud: "first digit yellow".
 std::string BandConfirmation(int Band, TCijferBerekening Code);
 
-// A shown resistance with an SI prefix, worked out from its text alone: "4700" gives "4.7 kΩ",
-// "0.01" gives "10 mΩ"; the text's decimal separator is kept. Empty for an empty text.
-std::string WithSiPrefix(std::string_view Shown, std::string_view Separator);

@@ -18,8 +18,8 @@ TForm1::TForm1(TComponent *AOwner) : TForm(AOwner)
     for (const TSwatch &swatch : Swatches)
         DescribeSwatch(*(this->*swatch.Shape), *(this->*swatch.Caption), swatch.Band, swatch.Code);
     DescribeResistor(*Risistor1);
-    DescribeResult(*this, *Label48);
-    DescribeCalculate(*Button1, *Label48);
+    DescribeResult(*this, *Label48, *TntLabel1, *Risistor1);
+    DescribeCalculate(*Button1, *Label48, *Risistor1);
     AttachValueEntry(*this);
 }
 

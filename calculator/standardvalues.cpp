@@ -1,6 +1,6 @@
 #include "calculator/standardvalues.h"
 
-#include "calculator/describe.h"
+#include "calculator/siprefix.h"
 #include "vcl/translation.h"
 
 #include <algorithm>
@@ -85,22 +85,46 @@ std::string Plain(int digits, int power, std::string_view separator)
     return text;
 }
 
-// The series' value nearest to the mantissa by ratio, the next decade's first among them.
+// Whether the bands can show the value: three digits times 0.01 to 10 000 000.
+bool Showable(TMantissa value)
+{
+    while (value.Power < -2 && value.Digits % 10 == 0) {
+        value.Digits /= 10;
+        ++value.Power;
+    }
+    return value.Power >= -2 && value.Power <= 7;
+}
+
+// The series' value nearest to the mantissa by ratio, of those the bands can show.
 TMantissa Nearest(const TSeries &series, const TMantissa &value)
 {
     TMantissa best{series.Values.front(), value.Power};
     double bestDistance = INFINITY;
-    const auto consider = [&](int digits, int power) {
-        const double distance = std::abs(std::log(double(value.Digits) / digits) - (power - value.Power) * std::log(10.0));
-        if (distance < bestDistance) {
-            bestDistance = distance;
-            best = {digits, power};
+    for (int power = value.Power - 1; power <= value.Power + 1; ++power)
+        for (const int candidate : series.Values) {
+            if (!Showable({candidate, power}))
+                continue;
+            const double distance = std::abs(std::log(double(value.Digits) / candidate) - (power - value.Power) * std::log(10.0));
+            if (distance < bestDistance) {
+                bestDistance = distance;
+                best = {candidate, power};
+            }
         }
-    };
-    for (const int candidate : series.Values)
-        consider(candidate, value.Power);
-    consider(series.Values.front(), value.Power + 1);
     return best;
+}
+
+const TSeries &SeriesNamed(std::string_view name)
+{
+    return *std::find_if(StandardSeries.begin(), StandardSeries.end(), [name](const TSeries &s) { return s.Name == name; });
+}
+
+std::vector<std::string_view> SeriesHolding(const TMantissa &value)
+{
+    std::vector<std::string_view> holding;
+    for (const TSeries &series : StandardSeries)
+        if (std::find(series.Values.begin(), series.Values.end(), value.Digits) != series.Values.end())
+            holding.push_back(series.Name);
+    return holding;
 }
 
 } // namespace
@@ -114,21 +138,29 @@ std::string StandardValueNote(std::string_view Shown, std::string_view Separator
     const auto value = MantissaOf(Shown, Separator);
     if (!value)
         return {};
-    std::vector<std::string_view> containing;
-    for (const TSeries &series : StandardSeries)
-        if (std::find(series.Values.begin(), series.Values.end(), value->Digits) != series.Values.end())
-            containing.push_back(series.Name);
-    if (!containing.empty()) {
+    if (const auto holding = SeriesHolding(*value); !holding.empty()) {
         //: %1 lists the series: "E12, E24 and E48".
-        return Arg(Translate("standard", "a standard value of %1"), {ListOf({containing.begin(), containing.end()})});
+        return Arg(Translate("standard", "a standard value of %1"), {ListOf({holding.begin(), holding.end()})});
     }
     std::vector<std::string> nearest;
-    for (const std::string_view name : {"E24", "E96"})
-        for (const TSeries &series : StandardSeries)
-            if (series.Name == name) {
-                const TMantissa found = Nearest(series, *value);
-                nearest.push_back(WithSiPrefix(Plain(found.Digits, found.Power, Separator), Separator));
-            }
+    for (const std::string_view name : {"E24", "E96"}) {
+        const TMantissa found = Nearest(SeriesNamed(name), *value);
+        nearest.push_back(WithSiPrefix(Plain(found.Digits, found.Power, Separator), Separator));
+    }
     //: The nearest standard values: "4.7 kΩ" and "4.75 kΩ".
-    return Arg(Translate("standard", "not a standard value; nearest E24 %1, E96 %2"), nearest);
+    return Arg(Translate("standard", "not a standard value, nearest E24 %1, E96 %2"), nearest);
+}
+
+std::string SpokenStandardValueNote(std::string_view Shown, std::string_view Separator)
+{
+    const auto value = MantissaOf(Shown, Separator);
+    if (!value)
+        return {};
+    if (const auto holding = SeriesHolding(*value); !holding.empty())
+        //: Said after a result: the coarsest series that holds it, "a standard E6 value".
+        return Arg(Translate("standard", "a standard %1 value"), {std::string(holding.front())});
+    const TMantissa found = Nearest(SeriesNamed("E24"), *value);
+    //: Said after a result: "not a standard value, nearest E24 4.7 kilohms".
+    return Arg(Translate("standard", "not a standard value, nearest E24 %1"),
+               {SpokenResistance(Plain(found.Digits, found.Power, Separator), Separator)});
 }

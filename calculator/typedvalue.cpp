@@ -1,5 +1,6 @@
 #include "calculator/typedvalue.h"
 
+#include "calculator/typedcolours.h"
 #include "vcl/translation.h"
 
 #include <algorithm>
@@ -31,6 +32,8 @@ struct TDecimal
 constexpr int smallestMultiplier = -2;  // silver, times 0.01
 constexpr int largestMultiplier = 7;    // violet, times 10 000 000
 constexpr std::string_view plusMinus = "\u00B1";
+// What Prefix gives for "m", which the window's "1 m" caption writes for mega and SI for milli.
+constexpr int milliOrMega = 1000;
 
 bool IsDigit(char c)
 {
@@ -70,24 +73,29 @@ public:
         FRest.remove_prefix(what.size());
         return true;
     }
-    // The power of ten a letter stands for, after a number or in place of its decimal mark.
+    // The power of ten a letter stands for, after a number or in place of its decimal mark; R
+    // only in place of the mark or at the end of a code. "m" is taken too, and told apart.
     std::optional<int> Prefix(bool markToo)
     {
         if (FRest.empty())
             return std::nullopt;
         std::optional<int> power;
         switch (FRest.front()) {
-        case 'R': power = markToo ? std::optional(0) : std::nullopt; break;
+        case 'R':
+        case 'r': power = markToo ? std::optional(0) : std::nullopt; break;
         case 'k':
         case 'K': power = 3; break;
         case 'M': power = 6; break;
-        case 'G': power = 9; break;
+        case 'G':
+        case 'g': power = 9; break;
+        case 'm': power = milliOrMega; break;
         default: break;
         }
         if (power)
             FRest.remove_prefix(1);
         return power;
     }
+    std::string_view Rest() const { return FRest; }
     // A unit at the very end, in any case: "Ω" (either of its two characters), "ohm" or "ohms".
     void DropUnit()
     {
@@ -121,42 +129,63 @@ private:
     std::string_view FRest;
 };
 
-bool TakeMark(TScanner &scanner, std::string_view separator)
+// A space of any width: where the locale groups with one, a plain space groups too.
+bool IsSpaceSeparator(std::string_view separator)
 {
-    return scanner.Take(separator) || scanner.Take(".");
+    return separator == " " || separator == "\u00A0" || separator == "\u202F" || separator == "\u2009";
 }
 
-// A plain number: digits with at most one decimal mark, and at least one digit.
-std::optional<TDecimal> ReadNumber(TScanner &scanner, std::string_view separator)
+// A plain number: digits, grouped in thousands as the locale groups them or not, with at most
+// one decimal mark, and at least one digit. Where the locale groups with ".", a number grouped
+// by "." takes only the locale's own mark.
+std::optional<TDecimal> ReadNumber(TScanner &scanner, const TReadingRules &rules)
 {
-    const std::string whole = scanner.Digits();
+    std::string whole = scanner.Digits();
+    bool groupedByPoint = false;
+    const std::string_view group = rules.ThousandSeparator;
+    if (!group.empty() && !whole.empty() && whole.size() <= 3 && whole[0] != '0') {
+        for (;;) {
+            TScanner next = scanner;
+            if (!next.Take(group) && !(IsSpaceSeparator(group) && next.Take(" ")))
+                break;
+            const std::string digits = next.Digits();
+            if (digits.size() != 3)
+                break;
+            whole += digits;
+            groupedByPoint = group == ".";
+            scanner = next;
+        }
+    }
     std::string fraction;
-    if (TakeMark(scanner, separator))
+    if (scanner.Take(rules.DecimalSeparator) || (!groupedByPoint && scanner.Take(".")))
         fraction = scanner.Digits();
     if (whole.empty() && fraction.empty())
         return std::nullopt;
     return TDecimal{whole + fraction, -int(fraction.size())};
 }
 
-// A resistance, its unit dropped already.
-std::optional<TDecimal> ReadResistance(TScanner scanner, std::string_view separator)
+// A resistance, its unit dropped already; nothing when the text is none. A prefix "m" sets
+// milliOrMega as the exponent.
+std::optional<TDecimal> ReadResistance(TScanner scanner, const TReadingRules &rules)
 {
-    // "4k7", "2R2", "100R": a letter in place of the decimal mark.
+    // "4k7", "2R2", "100R", "R47", "K47": a letter in place of the decimal mark.
     TScanner marked = scanner;
     const std::string whole = marked.Digits();
-    if (const auto power = whole.empty() ? std::nullopt : marked.Prefix(true)) {
+    if (const auto power = marked.Prefix(true)) {
         const std::string fraction = marked.Digits();
-        if (!marked.AtEnd())
-            return std::nullopt;
-        return TDecimal{whole + fraction, *power - int(fraction.size())};
+        if (marked.AtEnd() && !(whole + fraction).empty())
+            return TDecimal{whole + fraction, *power == milliOrMega ? milliOrMega : *power - int(fraction.size())};
     }
     // "4.7k", "470", "1 M": a number, then perhaps a letter for a power of ten.
-    auto number = ReadNumber(scanner, separator);
+    auto number = ReadNumber(scanner, rules);
     if (!number)
         return std::nullopt;
     scanner.SkipSpaces();
-    number->Exponent += scanner.Prefix(false).value_or(0);
-    return scanner.AtEnd() ? number : std::nullopt;
+    const int power = scanner.Prefix(false).value_or(0);
+    if (!scanner.AtEnd())
+        return std::nullopt;
+    number->Exponent = power == milliOrMega ? milliOrMega : number->Exponent + power;
+    return number;
 }
 
 // "0.01" in the user's separator.
@@ -170,12 +199,20 @@ std::string Shown(std::string_view number, std::string_view separator)
 
 TTypedValue Refuse(std::string_view typed, const std::string &why)
 {
-    //: A typed value the bands cannot show: the value, then why.
-    return TRefusal{Arg(Translate("value", "%1: %2"), {std::string(typed), why})};
+    return RefusalOf(typed, why);
+}
+
+// The code of a multiplier band for a power of ten from -2 (silver) to 7 (violet).
+TCijferBerekening MultiplierCode(int power)
+{
+    return power == -2 ? cbSilver : power == -1 ? cbGoud : static_cast<TCijferBerekening>(power);
 }
 
 TTypedValue BandsFor(std::string_view typed, const TDecimal &value, std::string_view separator)
 {
+    if (value.Exponent == milliOrMega)
+        //: "1m" typed: lower-case m is milli in SI, and mega in the window's own "1 m" caption.
+        return Refuse(typed, Translate("value", "m could mean milli or mega, write M for mega"));
     const TDecimal n = value.Normalised();
     if (n.Digits.empty())
         return TResistanceBands{{cbZwart, cbZwart, cbZwart, cbZwart}};
@@ -183,37 +220,39 @@ TTypedValue BandsFor(std::string_view typed, const TDecimal &value, std::string_
     if (digits > 3)
         return Refuse(typed, Translate("value", "at most three significant digits"));
     if (n.Exponent + digits - 1 < smallestMultiplier)
-        return Refuse(typed, Arg(Translate("value", "below %1, the smallest value the bands show"), {Shown("0.01", separator)}));
+        return Refuse(typed, Arg(Translate("value", "below %1 ohms, the smallest value the bands show"), {Shown("0.01", separator)}));
     if (n.Exponent < smallestMultiplier)
-        return Refuse(typed, Arg(Translate("value", "not a multiple of %1"), {Shown("0.01", separator)}));
+        return Refuse(typed, Arg(Translate("value", "not a multiple of %1 ohms"), {Shown("0.01", separator)}));
     const int multiplier = std::max(smallestMultiplier, n.Exponent + digits - 3);
     if (multiplier > largestMultiplier)
-        return Refuse(typed, Arg(Translate("value", "above %1 G, the largest value the bands show"), {Shown("9.99", separator)}));
+        return Refuse(typed, Arg(Translate("value", "above %1 gigohms, the largest value the bands show"), {Shown("9.99", separator)}));
     // The three digits at that multiplier, zeros in front and behind as needed.
     const std::string shown = std::string(3 - digits - (n.Exponent - multiplier), '0') + n.Digits +
                               std::string(n.Exponent - multiplier, '0');
     const auto code = [](int ordinal) { return static_cast<TCijferBerekening>(ordinal); };
-    return TResistanceBands{{code(shown[0] - '0'), code(shown[1] - '0'), code(shown[2] - '0'),
-                             multiplier == -2 ? cbSilver : multiplier == -1 ? cbGoud : code(multiplier)}};
+    return TResistanceBands{{code(shown[0] - '0'), code(shown[1] - '0'), code(shown[2] - '0'), MultiplierCode(multiplier)}};
 }
 
 TTypedValue ToleranceFor(std::string_view typed, const TDecimal &value, std::string_view separator,
-                         std::span<const TCijferBerekening> codes)
+                         const std::vector<TCijferBerekening> &codes)
 {
     std::vector<std::pair<double, std::string>> offered;
     for (const TCijferBerekening code : codes) {
-        const std::string_view percent = BandCodes[code].Tolerance;
-        TScanner scanner(percent);
-        if (const auto tolerance = ReadNumber(scanner, "."); tolerance && tolerance->Normalised() == value.Normalised())
+        const TBandCode *row = FindBandCode(code);
+        if (!row || row->Tolerance.empty())
+            continue;
+        TScanner scanner(row->Tolerance);
+        const auto tolerance = ReadNumber(scanner, TReadingRules{});
+        if (tolerance && tolerance->Normalised() == value.Normalised())
             return TToleranceBand{code};
-        offered.emplace_back(std::stod(std::string(percent)), Shown(percent, separator));
+        offered.emplace_back(std::stod(std::string(row->Tolerance)), Shown(row->Tolerance, separator));
     }
     std::sort(offered.begin(), offered.end());
     std::vector<std::string> list;
     for (const auto &[percent, shown] : offered)
         list.push_back(shown);
     //: %1 lists the tolerances there are: "1, 2, 5 and 10".
-    return Refuse(typed, Arg(Translate("value", "no tolerance band of that value; the bands have %1 percent"), {ListOf(list)}));
+    return Refuse(typed, Arg(Translate("value", "no tolerance band of that value, the bands have %1 percent"), {ListOf(list)}));
 }
 
 std::string_view Trimmed(std::string_view text)
@@ -225,35 +264,92 @@ std::string_view Trimmed(std::string_view text)
     return text;
 }
 
-} // namespace
-
-TTypedValue ReadTypedValue(std::string_view Text, std::string_view DecimalSeparator,
-                           std::span<const TCijferBerekening> ToleranceCodes)
+// Where "." both groups thousands and marks decimals, a number with one "." before three digits
+// and nothing to tell which it is ("1.000", "4.700k") reads two ways: its two readings, written
+// so that each can mean only itself (one thousand as "1000", one as "1,000").
+std::optional<std::pair<std::string, std::string>> TwoReadings(std::string_view typed, const TReadingRules &rules)
 {
-    const std::string_view typed = Trimmed(Text);
-    const std::string notAValue = Translate("value", "not a resistance or a tolerance");
+    if (rules.ThousandSeparator != "." || rules.DecimalSeparator == "." ||
+        typed.find(rules.DecimalSeparator) != std::string_view::npos)
+        return std::nullopt;
+    const std::size_t point = typed.find('.');
+    if (point == std::string_view::npos || typed.find('.', point + 1) != std::string_view::npos)
+        return std::nullopt;
+    const auto digitsFrom = [&](std::size_t at) {
+        std::size_t end = at;
+        while (end < typed.size() && IsDigit(typed[end]))
+            ++end;
+        return end - at;
+    };
+    const std::size_t before = digitsFrom(0);
+    if (before != point || before == 0 || before > 3 || typed[0] == '0' || digitsFrom(point + 1) != 3)
+        return std::nullopt;
+    std::string grouped(typed), decimal(typed);
+    grouped.erase(point, 1);
+    decimal.replace(point, 1, rules.DecimalSeparator);
+    return std::pair{grouped, decimal};
+}
+
+// A letter, or the start of a character beyond ASCII: what a colour's name begins with.
+bool BeginsWithLetter(std::string_view text)
+{
+    if (text.empty())
+        return false;
+    const auto c = static_cast<unsigned char>(text.front());
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c >= 0x80;
+}
+
+TTypedValue ReadNumberValue(std::string_view typed, const TReadingRules &rules)
+{
+    const std::string notAValue = Translate("value", "not a resistance, a tolerance or colours");
+    for (std::string_view sign : {"-", "+", "\u2212"})
+        if (typed.starts_with(sign))
+            return Refuse(typed, Translate("value", "the bands show no sign"));
+    if (const auto readings = TwoReadings(typed, rules))
+        //: A number that the user's locale may have grouped: "1.000 could mean 1000 or 1,000, ..."
+        return TRefusal{Arg(Translate("value", "%1 could mean %2 or %3, type the one you mean"),
+                            {std::string(typed), readings->first, readings->second})};
     if (typed.ends_with('%')) {
         TScanner scanner(typed);
         scanner.DropSuffix("%");
         scanner.DropTrailingSpaces();
         if (scanner.Take(plusMinus))
             scanner.SkipSpaces();
-        const auto percent = ReadNumber(scanner, DecimalSeparator);
+        const auto percent = ReadNumber(scanner, rules);
         if (!percent || !scanner.AtEnd())
             return Refuse(typed, notAValue);
-        return ToleranceFor(typed, *percent, DecimalSeparator, ToleranceCodes);
+        return ToleranceFor(typed, *percent, rules.DecimalSeparator, rules.Offered[TRisistor::BandCount - 1]);
     }
     TScanner scanner(typed);
     scanner.DropUnit();
     scanner.DropTrailingSpaces();
-    const auto resistance = ReadResistance(scanner, DecimalSeparator);
+    const auto resistance = ReadResistance(scanner, rules);
     if (!resistance)
         return Refuse(typed, notAValue);
-    return BandsFor(typed, *resistance, DecimalSeparator);
+    return BandsFor(typed, *resistance, rules.DecimalSeparator);
 }
 
-bool CanBeginValue(std::string_view Character, std::string_view DecimalSeparator)
+} // namespace
+
+TRefusal RefusalOf(std::string_view Typed, const std::string &Why)
 {
-    return (Character.size() == 1 && (IsDigit(Character[0]) || Character[0] == '.')) || Character == DecimalSeparator ||
-           Character == plusMinus;
+    //: A typed text the bands cannot show: what was typed, then why.
+    return TRefusal{Arg(Translate("value", "%1, %2"), {std::string(Typed), Why})};
+}
+
+TTypedValue ReadTypedValue(std::string_view Text, const TReadingRules &Rules)
+{
+    const std::string_view typed = Trimmed(Text);
+    TTypedValue value = ReadNumberValue(typed, Rules);
+    // A text that begins with a letter and is no resistance is colours, unless it is one word
+    // that names none.
+    if (std::holds_alternative<TRefusal>(value) && BeginsWithLetter(typed))
+        if (auto colours = ReadTypedColours(typed, Rules))
+            return *colours;
+    return value;
+}
+
+bool CanBeginValue(std::string_view Character)
+{
+    return !Character.empty() && Character != " ";
 }

@@ -8,15 +8,17 @@
 #include "vcl/translation.h"
 
 #include <string>
-#include <vector>
 
 namespace {
 
-// In the window's coordinates as laid out: over the result line and its omega sign, and the
-// reason below the resistor, where the window is empty.
+// In the window's coordinates as laid out: over the result line and its omega sign; and the
+// message below the resistor, where the window is empty, wrapped before the multiplier column
+// so that neither "Calculate" nor a swatch covers it.
 constexpr TRect entryBox{368, 48, 518, 80};
-constexpr TPoint reasonPlace{68, 108};
-constexpr int reasonFontHeight = 13;
+constexpr TRect messageBox{68, 108, 316, 192};
+constexpr int messageFontHeight = 13;
+// Far more than any value or five colours take: what is typed stays small.
+constexpr std::size_t maxTyped = 200;
 
 class TValueEntry : public TComponent
 {
@@ -28,23 +30,15 @@ private:
     bool KeyPressed(const TKey &key);
     void Type(const std::string &text);
     void Apply();
+    void SetColours(const TColourBands &bands);
     void Close();
-    void SayWhy(const std::string &reason);
+    void Show(const std::string &message);
+    void HideMessage();
 
     TForm1 &FForm;
     TEdit *FEdit = nullptr;
-    TLabel *FReason = nullptr;
+    TLabel *FMessage = nullptr;
 };
-
-// The tolerances the palette offers: what a typed tolerance may be.
-std::vector<TCijferBerekening> ToleranceCodes()
-{
-    std::vector<TCijferBerekening> codes;
-    for (const TSwatch &swatch : Swatches)
-        if (swatch.Band == TRisistor::BandCount)
-            codes.push_back(swatch.Code);
-    return codes;
-}
 
 // The text without its last character, which may be of several bytes ("±", "Ω").
 std::string WithoutLastCharacter(std::string text)
@@ -56,9 +50,31 @@ std::string WithoutLastCharacter(std::string text)
     return text;
 }
 
+// The bands typed colours set, as confirmed: "black, yellow, violet, red, gold", and how they
+// were read where that is not as typed.
+std::string ColoursConfirmation(const TColourBands &bands)
+{
+    std::string list;
+    for (const TCijferBerekening code : bands.Codes)
+        list += (list.empty() ? "" : ", ") + ColourName(code);
+    if (bands.Tolerance)
+        list += ", " + ColourName(*bands.Tolerance);
+    if (bands.Reversed)
+        //: Typed colours that were read from the other end: the bands set, then how they were read.
+        list = Arg(Translate("entry", "%1, read from the other end"), {list});
+    if (!bands.Tolerance)
+        //: Three typed colours: the bands set; the tolerance band keeps its colour.
+        list = Arg(Translate("entry", "%1, the tolerance band left as it was"), {list});
+    return list;
+}
+
 TValueEntry::TValueEntry(TForm1 &form) : TComponent(&form), FForm(form)
 {
     form.OnKeyPreview = [this](TObject *, const TKey &key) { return KeyPressed(key); };
+    form.OnMousePreview = [this](TObject *) {
+        if (!FEdit || !FEdit->Visible())
+            HideMessage();
+    };
     form.OnDeactivate = [this](TObject *) { Close(); };
 }
 
@@ -69,37 +85,41 @@ void TValueEntry::Make()
     FEdit->SetVisible(false);
     FEdit->SetParent(&FForm);
     FEdit->SetBounds(entryBox.Left, entryBox.Top, entryBox.Width(), entryBox.Height());
-    FEdit->SetAccessibleLabel(Translate("entry", "value to set the bands"));
+    FEdit->SetAccessibleLabel(Translate("entry", "value or colours to set the bands"));
     FForm.FitToLayout(*FEdit);
 
-    FReason = new TLabel(this);
-    FReason->SetVisible(false);
-    FReason->SetParent(&FForm);
-    FReason->SetLeft(reasonPlace.X);
-    FReason->SetTop(reasonPlace.Y);
-    FReason->Font()->SetHeight(reasonFontHeight);
-    FForm.FitToLayout(*FReason);
+    FMessage = new TLabel(this);
+    FMessage->SetVisible(false);
+    FMessage->SetParent(&FForm);
+    FMessage->SetBounds(messageBox.Left, messageBox.Top, messageBox.Width(), messageBox.Height());
+    FMessage->SetWordWrap(true);
+    FMessage->Font()->SetHeight(messageFontHeight);
+    FForm.FitToLayout(*FMessage);
 }
 
-// While the entry is closed only a key that can begin a value is taken, so that Enter and Space
-// press "Calculate" as ever; while it is open every key is the entry's.
+// While the entry is closed only a key that prints is taken, so that Enter and Space press
+// "Calculate" as ever; while it is open every key is the entry's.
 bool TValueEntry::KeyPressed(const TKey &key)
 {
     if (!FEdit || !FEdit->Visible()) {
-        if (key.Kind != kkText || !CanBeginValue(key.Text, FormatSettings.DecimalSeparator))
+        HideMessage();
+        if (key.Kind != kkText || !CanBeginValue(key.Text))
             return false;
         if (!FEdit)
             Make();
         FEdit->SetText(key.Text);
         FEdit->SetVisible(true);
-        FEdit->Announce(Translate("entry", "value entry, Enter sets the bands"));
+        FEdit->Announce(Translate("entry", "entry for a value or colours, Enter sets the bands"));
         return true;
     }
     switch (key.Kind) {
     case kkEnter: Apply(); break;
     case kkEscape: Close(); break;
     case kkBackspace: Type(WithoutLastCharacter(FEdit->Text())); break;
-    case kkText: Type(FEdit->Text() + key.Text); break;
+    case kkText:
+        if (FEdit->Text().size() + key.Text.size() <= maxTyped)
+            Type(FEdit->Text() + key.Text);
+        break;
     }
     return true;
 }
@@ -107,15 +127,17 @@ bool TValueEntry::KeyPressed(const TKey &key)
 void TValueEntry::Type(const std::string &text)
 {
     FEdit->SetText(text);
-    FReason->SetVisible(false);
+    HideMessage();
 }
 
 void TValueEntry::Apply()
 {
-    const std::vector<TCijferBerekening> tolerances = ToleranceCodes();
-    const TTypedValue value = ReadTypedValue(FEdit->Text(), FormatSettings.DecimalSeparator, tolerances);
-    if (const auto *refusal = std::get_if<TRefusal>(&value))
-        return SayWhy(refusal->Reason);
+    const TTypedValue value = ReadTypedValue(FEdit->Text(), ReadingRules());
+    if (const auto *refusal = std::get_if<TRefusal>(&value)) {
+        Show(refusal->Reason);
+        FEdit->Announce(refusal->Reason);
+        return;
+    }
     Close();
     TRisistor &resistor = *FForm.Risistor1;
     if (const auto *tolerance = std::get_if<TToleranceBand>(&value)) {
@@ -123,6 +145,8 @@ void TValueEntry::Apply()
         FForm.Button1->Announce(BandConfirmation(TRisistor::BandCount, tolerance->Code));
         return;
     }
+    if (const auto *colours = std::get_if<TColourBands>(&value))
+        return SetColours(*colours);
     const auto &codes = std::get<TResistanceBands>(value).Codes;
     std::string colours;
     for (int band = 1; band <= int(codes.size()); ++band) {
@@ -133,22 +157,51 @@ void TValueEntry::Apply()
     FForm.Button1->Click();
 }
 
+// Colours are confirmed where they can be seen as well as heard: they may have been read
+// otherwise than typed.
+void TValueEntry::SetColours(const TColourBands &bands)
+{
+    TRisistor &resistor = *FForm.Risistor1;
+    for (int band = 1; band <= int(bands.Codes.size()); ++band)
+        resistor.SetBand(band, bands.Codes[band - 1]);
+    if (bands.Tolerance)
+        resistor.SetBand(TRisistor::BandCount, *bands.Tolerance);
+    const std::string confirmation = ColoursConfirmation(bands);
+    FForm.Button1->Announce(confirmation);
+    FForm.Button1->Click();
+    //: Typed colours confirmed below the resistor: the bands set, then the result.
+    Show(Arg(Translate("entry", "%1, %2"), {confirmation, InOhms(FForm.Label48->Caption(), FormatSettings.DecimalSeparator)}));
+}
+
 void TValueEntry::Close()
 {
     if (!FEdit)
         return;
     FEdit->SetVisible(false);
-    FReason->SetVisible(false);
+    HideMessage();
 }
 
-void TValueEntry::SayWhy(const std::string &reason)
+void TValueEntry::Show(const std::string &message)
 {
-    FReason->SetCaption(reason);
-    FReason->SetVisible(true);
-    FEdit->Announce(reason);
+    FMessage->SetCaption(message);
+    FMessage->SetVisible(true);
+}
+
+void TValueEntry::HideMessage()
+{
+    if (FMessage)
+        FMessage->SetVisible(false);
 }
 
 } // namespace
+
+TReadingRules ReadingRules()
+{
+    TReadingRules rules{FormatSettings.DecimalSeparator, FormatSettings.ThousandSeparator, {}};
+    for (const TSwatch &swatch : Swatches)
+        rules.Offered[swatch.Band - 1].push_back(swatch.Code);
+    return rules;
+}
 
 void AttachValueEntry(TForm1 &Form)
 {

@@ -8,6 +8,7 @@
 #include "calculator/describe.h"
 #include "calculator/form1.h"
 #include "calculator/typedvalue.h"
+#include "calculator/valueentry.h"
 #include "vcl/formatsettings.h"
 #include "vcl/translation.h"
 
@@ -172,8 +173,7 @@ void TestLanguages::theResultCountsItsOhms()
 
 void TestLanguages::aRefusalGivesItsReasonInIt()
 {
-    const std::vector<TCijferBerekening> palette{cbSilver, cbGoud, cbBruin, cbRood};
-    const TTypedValue value = ReadTypedValue("0%", FormatSettings.DecimalSeparator, palette);
+    const TTypedValue value = ReadTypedValue("0%", ReadingRules());
     const auto *refusal = std::get_if<TRefusal>(&value);
     QVERIFY(refusal);
     QCOMPARE(QString::fromStdString(refusal->Reason), QString(expected->refusal));

@@ -4,8 +4,10 @@
 #include "vcl/guarded.h"
 #include "vcl/private/qtbridge.h"
 
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QToolTip>
 
 namespace {
 
@@ -14,7 +16,22 @@ namespace {
 // keypad's own modifier, which X11 sends with its Enter key, does not count as one.
 class TButtonWidget : public QPushButton
 {
+public:
+    explicit TButtonWidget(const TButton &button) : FButton(button) {}
+
 protected:
+    // The button's hint, asked when the tip is due: it may follow the window's state.
+    bool event(QEvent *event) override
+    {
+        if (event->type() != QEvent::ToolTip)
+            return QPushButton::event(event);
+        const std::string hint = FButton.Hint();
+        if (hint.empty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), QString::fromStdString(hint), this, rect());
+        return true;
+    }
     void keyPressEvent(QKeyEvent *event) override
     {
         const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
@@ -23,11 +40,14 @@ protected:
         else
             QPushButton::keyPressEvent(event);
     }
+
+private:
+    const TButton &FButton;
 };
 
 } // namespace
 
-TButton::TButton(TComponent *AOwner) : TWinControl(AOwner, new TButtonWidget)
+TButton::TButton(TComponent *AOwner) : TWinControl(AOwner, new TButtonWidget(*this))
 {
     SetTabStop(true);
     SetBounds(0, 0, 75, 25);

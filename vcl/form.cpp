@@ -75,7 +75,8 @@ private:
 
 // Shows the form every key pressed in its window before the widget with the focus gets it. Qt
 // hands a key to the focus widget and then up to its parents, showing it to the application's
-// filters at each; the form sees it at the first.
+// filters at each; the form sees it at the first. Mouse presses it is shown as they come, one or
+// more times as the press goes up to parents.
 class TFormKeyPreview : public QObject
 {
 public:
@@ -84,6 +85,12 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        if (event->type() == QEvent::MouseButtonPress && FForm.OnMousePreview) {
+            auto *widget = qobject_cast<QWidget *>(watched);
+            if (widget && widget->window() == FForm.FWindow.get())
+                Guarded([&] { FForm.OnMousePreview(&FForm); });
+            return false;
+        }
         if (event->type() != QEvent::KeyPress || !FForm.OnKeyPreview)
             return false;
         QWidget *first = QApplication::focusWidget() ? QApplication::focusWidget() : FForm.FWindow.get();

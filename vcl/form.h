@@ -57,6 +57,8 @@ public:
     TNotifyEvent OnCopy;
     // Every key pressed in the window, before the control with the focus sees it.
     TKeyPreviewEvent OnKeyPreview;
+    // Every mouse button pressed in the window, before the control under the pointer sees it.
+    TNotifyEvent OnMousePreview;
     // The window stopped being the active one.
     TNotifyEvent OnDeactivate;
 

@@ -84,22 +84,31 @@ const char *NumericLocaleName()
 }
 #endif
 
-// The user's decimal separator as the platform states it, or nothing when it cannot be read.
-std::optional<std::string> LocaleDecimalSeparator()
+// The user's decimal and thousand separators as the platform states them; nothing for one that
+// cannot be read.
+struct TLocaleSeparators
+{
+    std::optional<std::string> Decimal;
+    std::optional<std::string> Thousand;
+};
+
+TLocaleSeparators LocaleSeparators()
 {
 #if defined(Q_OS_UNIX)
     // A locale object of our own reads the environment afresh each time and leaves the
     // process's global locale alone. Its character set is that of the numeric locale, which is
-    // what the separator is written in.
+    // what the separators are written in.
     locale_t locale = newlocale(LC_NUMERIC_MASK | LC_CTYPE_MASK, NumericLocaleName(), locale_t(nullptr));
     if (!locale)
-        return std::nullopt;
-    const std::string separator = nl_langinfo_l(RADIXCHAR, locale);
+        return {};
+    const std::string decimal = nl_langinfo_l(RADIXCHAR, locale);
+    const std::string thousand = nl_langinfo_l(THOUSEP, locale);
     const std::string codeset = nl_langinfo_l(CODESET, locale);
     freelocale(locale);
-    return ToUtf8(separator, codeset.c_str());
+    return {ToUtf8(decimal, codeset.c_str()), ToUtf8(thousand, codeset.c_str())};
 #else
-    return QLocale::system().decimalPoint().toStdString();
+    const QLocale system = QLocale::system();
+    return {system.decimalPoint().toStdString(), system.groupSeparator().toStdString()};
 #endif
 }
 
@@ -110,8 +119,15 @@ std::string DecimalSeparatorFrom(std::string_view localeText)
     return OneCharacter(localeText) ? std::string(localeText) : ".";
 }
 
+std::string ThousandSeparatorFrom(std::string_view localeText, std::string_view decimalSeparator)
+{
+    return OneCharacter(localeText) && localeText != decimalSeparator ? std::string(localeText) : std::string();
+}
+
 void GetLocaleFormatSettings()
 {
-    const auto separator = LocaleDecimalSeparator();
-    FormatSettings.DecimalSeparator = separator ? DecimalSeparatorFrom(*separator) : ".";
+    const TLocaleSeparators separators = LocaleSeparators();
+    FormatSettings.DecimalSeparator = separators.Decimal ? DecimalSeparatorFrom(*separators.Decimal) : ".";
+    FormatSettings.ThousandSeparator =
+        separators.Thousand ? ThousandSeparatorFrom(*separators.Thousand, FormatSettings.DecimalSeparator) : std::string();
 }

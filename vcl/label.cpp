@@ -6,6 +6,31 @@
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QTextLayout>
+
+#include <vector>
+
+namespace {
+
+// The text broken into lines that fit the width: between words where it can be, inside a word
+// only where the word alone is wider.
+std::vector<QString> WrappedLines(const QFont &font, const QString &text, int width)
+{
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    std::vector<QString> lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        lines.push_back(text.mid(line.textStart(), line.textLength()));
+    }
+    layout.endLayout();
+    return lines;
+}
+
+} // namespace
 
 TLabel::TLabel(TComponent *AOwner) : TGraphicControl(AOwner)
 {
@@ -24,8 +49,34 @@ void TLabel::Paint(QPainter &painter)
     const QFont font = FontToQFont(*Font());
     painter.setFont(font);
     painter.setPen(ColorToQColor(Font()->Color()));
+    if (FWordWrap) {
+        const QFontMetricsF metrics(font);
+        qreal baseline = metrics.ascent();
+        for (const QString &line : WrappedLines(font, DisplayText(), Width())) {
+            painter.drawText(QPointF(0, baseline), line);
+            baseline += metrics.height();
+        }
+        return;
+    }
     // One line from the top-left corner: drawn at its baseline, without laying out a text block.
     painter.drawText(QPointF(0, QFontMetricsF(font).ascent()), DisplayText());
+}
+
+void TLabel::SetWordWrap(bool value)
+{
+    if (FWordWrap == value)
+        return;
+    FWordWrap = value;
+    AdjustSize();
+    Invalidate();
+}
+
+void TLabel::BoundsChanged(const TRect &oldBounds)
+{
+    TGraphicControl::BoundsChanged(oldBounds);
+    // A new width breaks a wrapped text into other lines.
+    if (FWordWrap && Width() != oldBounds.Width())
+        AdjustSize();
 }
 
 void TLabel::CaptionChanged()
@@ -60,10 +111,17 @@ void TLabel::AdjustSize()
 {
     if (Loading())
         return;
-    TMeasured request{Font()->Name(), Font()->Height(), Font()->Charset(), DisplayText()};
+    TMeasured request{Font()->Name(), Font()->Height(), Font()->Charset(), DisplayText(), FWordWrap ? Width() : 0};
     if (request == FMeasured)
         return;
-    const QSize extent = TextExtent(*Font(), request.text.isEmpty() ? QStringLiteral(" ") : request.text);
+    const QString text = request.text.isEmpty() ? QStringLiteral(" ") : request.text;
+    FMeasured = request;
+    if (FWordWrap) {
+        const QFont font = FontToQFont(*Font());
+        const auto lines = int(WrappedLines(font, text, Width()).size());
+        SetBounds(Left(), Top(), Width(), lines * QFontMetrics(font).height());
+        return;
+    }
+    const QSize extent = TextExtent(*Font(), text);
     SetBounds(Left(), Top(), extent.width(), extent.height());
-    FMeasured = std::move(request);
 }

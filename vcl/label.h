@@ -9,7 +9,8 @@
 
 // A line of text on its own background: it fills its box with its Color, draws its Caption in
 // its Font, and sizes itself to the text, keeping its left edge (an empty text measures as one
-// space).
+// space). With WordWrap it keeps its width instead, breaks its text into lines between words
+// to fit it, and sizes its height to the lines.
 class TLabel : public TGraphicControl
 {
 public:
@@ -20,6 +21,9 @@ public:
 
     void Loaded() override;
 
+    bool WordWrap() const { return FWordWrap; }
+    void SetWordWrap(bool value);
+
 protected:
     TAccessibleRole DefaultAccessibleRole() const override { return arStaticText; }
     std::string DefaultAccessibleName() const override;
@@ -29,6 +33,7 @@ protected:
     // The text as drawn; descendants with a text of another kind override it.
     virtual QString DisplayText() const;
     void AdjustSize();
+    void BoundsChanged(const TRect &oldBounds) override;
 
 private:
     // What the size was last measured for: a change of colour alone needs no new measure.
@@ -38,7 +43,9 @@ private:
         int height = 0;
         int charset = 0;
         QString text;
+        int wrapWidth = 0;  // the width wrapped to; 0 for one line
         bool operator==(const TMeasured &) const = default;
     };
     std::optional<TMeasured> FMeasured;
+    bool FWordWrap = false;
 };

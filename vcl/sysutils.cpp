@@ -1,5 +1,7 @@
 #include "vcl/sysutils.h"
 
+#include <QString>
+
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -113,4 +115,14 @@ int StrToInt(std::string_view Text)
     if (number.empty() || error != std::errc() || end != number.data() + number.size() || signAfterPlus)
         throw EConvertError("'" + std::string(Text) + "' is not a valid integer value");
     return value;
+}
+
+std::string FoldedForComparison(std::string_view Text)
+{
+    const QString text = QString::fromUtf8(Text.data(), qsizetype(Text.size()));
+    QString folded;
+    for (const QChar c : text.toCaseFolded().normalized(QString::NormalizationForm_D))
+        if (c.category() != QChar::Mark_NonSpacing)
+            folded.append(c);
+    return folded.toStdString();
 }

@@ -28,3 +28,7 @@ int MulDiv(int Value, int M, int D);
 // Reads a signed 32-bit decimal integer: an optional sign and digits, leading zeros allowed,
 // nothing else.
 int StrToInt(std::string_view Text);
+
+// A text as people's typing is compared: case-folded and without accents ("Grün" gives "grun"),
+// in UTF-8; bytes that are not UTF-8 fold to U+FFFD.
+std::string FoldedForComparison(std::string_view Text);

@@ -1,0 +1,114 @@
+#include "calculator/siprefix.h"
+
+#include "vcl/translation.h"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+// A resistance as a number of some power of ten of ohms: "4.7" of 3.
+struct TScaled
+{
+    std::string Number;
+    int Power = 0;
+};
+
+// The shown text with the separator placed after the digit of the largest power of ten that is a
+// multiple of three and no larger than its first digit's, from 9 down to Smallest.
+TScaled Scaled(std::string_view shown, std::string_view separator, int smallest)
+{
+    // The digits of the text and the power of ten of its last one.
+    const auto point = shown.find(separator);
+    std::string digits(shown.substr(0, point));
+    int lastPower = 0;
+    if (point != std::string_view::npos) {
+        const std::string_view fraction = shown.substr(point + separator.size());
+        digits += fraction;
+        lastPower = -int(fraction.size());
+    }
+    digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size() - 1));  // keep one digit
+    if (digits == "0")
+        return {"0", 0};
+    const int firstPower = lastPower + int(digits.size()) - 1;
+    int power = smallest;
+    for (int p = 9; p >= smallest; p -= 3)
+        if (firstPower >= p) {
+            power = p;
+            break;
+        }
+    // Place the separator after the digit of that power, padding with zeros as needed.
+    const int shift = lastPower - power;  // power of the last digit, relative to the prefix
+    std::string whole, fraction;
+    if (shift >= 0) {
+        whole = digits + std::string(shift, '0');
+    } else if (-shift >= int(digits.size())) {
+        whole = "0";
+        fraction = std::string(-shift - digits.size(), '0') + digits;
+    } else {
+        whole = digits.substr(0, digits.size() + shift);
+        fraction = digits.substr(digits.size() + shift);
+    }
+    fraction.erase(fraction.find_last_not_of('0') + 1);
+    return {whole + (fraction.empty() ? "" : std::string(separator) + fraction), power};
+}
+
+// The count a number's words follow: its whole part, as French counts "1,5 ohm".
+int CountOf(const std::string &number, std::string_view separator)
+{
+    const std::string whole = number.substr(0, number.find(separator));
+    return whole.size() > 9 ? 1000000000 : std::stoi("0" + whole);
+}
+
+// A number of ohms times ten to the power given (0, 3, 6 or 9), in words.
+std::string InWords(const std::string &number, int power, std::string_view separator)
+{
+    // The unit's form follows the number as the language has it; a fraction is told apart, since
+    // English counts "1.5 ohms" while French counts "1,5 ohm".
+    const int n = CountOf(number, separator);
+    const bool fraction = number.find(separator) != std::string::npos;
+    std::string words;
+    switch (power) {
+    case 9:
+        words = fraction ? Translate("result", "%1 gigohms", "a number of gigohms with decimals; the count is its whole part", n)
+                         : Translate("result", "%1 gigohms", "a whole number of gigohms", n);
+        break;
+    case 6:
+        words = fraction ? Translate("result", "%1 megohms", "a number of megohms with decimals; the count is its whole part", n)
+                         : Translate("result", "%1 megohms", "a whole number of megohms", n);
+        break;
+    case 3:
+        words = fraction ? Translate("result", "%1 kilohms", "a number of kilohms with decimals; the count is its whole part", n)
+                         : Translate("result", "%1 kilohms", "a whole number of kilohms", n);
+        break;
+    default:
+        words = fraction ? Translate("result", "%1 ohms", "a number of ohms with decimals; the count is its whole part", n)
+                         : Translate("result", "%1 ohms", "a whole number of ohms", n);
+        break;
+    }
+    return Arg(words, {number});
+}
+
+} // namespace
+
+std::string WithSiPrefix(std::string_view Shown, std::string_view Separator)
+{
+    if (Shown.empty())
+        return {};
+    const TScaled scaled = Scaled(Shown, Separator, -3);
+    const char *prefix = scaled.Power == 9 ? "G" : scaled.Power == 6 ? "M" : scaled.Power == 3 ? "k" : scaled.Power == -3 ? "m" : "";
+    return scaled.Number + " " + prefix + "\u03A9";
+}
+
+std::string InOhms(std::string_view Shown, std::string_view Separator)
+{
+    return Shown.empty() ? std::string() : InWords(std::string(Shown), 0, Separator);
+}
+
+std::string SpokenResistance(std::string_view Shown, std::string_view Separator)
+{
+    if (Shown.empty())
+        return {};
+    const TScaled scaled = Scaled(Shown, Separator, 0);
+    return InWords(scaled.Number, scaled.Power, Separator);
+}
