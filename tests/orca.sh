@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # What a blind user hears, through a real screen reader: Orca, whose speech is caught as it
-# reaches the synthesiser (tests/orca-session.sh). The result after Enter, after a typed value and
-# after the accessibility press action; the confirmation of a band set by a click; the reason a
-# typed value is refused. Three sessions in a row, each from a fresh start.
+# reaches the synthesiser (tests/orca-session.sh), after speech-dispatcher's symbol pre-processing
+# at Orca's default punctuation level. The result after Enter, after a typed value, after typed
+# colours and after the accessibility press action, each with its standard-value note; the
+# confirmation of a band set by a click; the reason a typed value is refused; and no punctuation
+# spelled out in any of it. Three sessions in a row, each from a fresh start.
 #
 #   orca.sh PROGRAM
 set -uo pipefail
@@ -56,30 +58,57 @@ session() {
     orca_key Return
     heard "the result after Enter" '(^|[^0-9])0 ohms'
 
-    # A click on the first digit's yellow swatch (row 4) is confirmed.
+    # A click on the first digit's yellow swatch (row 4) is confirmed, its colour said as a word.
     orca_mark
     orca_click 96 $((224 + 32 * 4 + 17))
-    heard "the band set by a click" 'first digit.*yellow'
+    heard "the band set by a click" 'first digit yellow'
 
-    # A typed value: its bands in one line, then the result.
+    # A typed value: its bands in one line, then the result with its standard-value note.
     orca_mark
     orca_type 4k7
     orca_key Return
     heard "the bands of 4k7" 'yellow, violet, black, brown'
-    heard "the result of 4k7" '4700 ohms'
+    heard "the result of 4k7 and its note" '4700 ohms,? a standard E6 value'
+
+    # A resistance code that begins with its letter.
+    orca_mark
+    orca_type 0R47
+    orca_key Return
+    heard "0R47 as ohms" '0\.47 ohms'
+
+    # Colours as read off a resistor: the bands set, then the result.
+    orca_mark
+    orca_type 'brown black black red gold'
+    orca_key Return
+    heard "the bands of typed colours" 'brown, black, black, red, gold'
+    heard "the result of typed colours" '10000 ohms,? 5 percent,? a standard E6 value'
 
     # A value the bands cannot show: the reason, and nothing changes.
     orca_mark
     orca_type 4701
     orca_key Return
-    heard "the reason 4701 is refused" '4701.*at most three significant digits'
+    heard "the reason 4701 is refused" '4701,? at most three significant digits'
     orca_key Escape
 
-    # The press action, as an assistive tool uses the button.
+    # The press action, as an assistive tool uses the button; a value of no series is said with
+    # the nearest standard one.
     orca_quiet 0.5 >/dev/null
     orca_mark
+    orca_click 256 $((224 + 32 * 1 + 17))  # the third digit brown: 101 times 100
     press Calculate || fail "Calculate could not be pressed through AT-SPI"
-    heard "the result after the press action" '4700 ohms'
+    heard "the result after the press action, with the nearest standard value" \
+        '10100 ohms,? 5 percent,? not a standard value,? nearest E24 10 kilohms'
+
+    # Nothing the program made Orca say spelled out its punctuation.
+    local spelled
+    spelled=$(tail -n +"$(($(cat "$orca_work/greeting") + 1))" "$orca_log" |
+        grep -iwE 'colon|semi|dash|em dash|en dash|left paren|right paren|question|bang' || true)
+    if [ -z "$spelled" ]; then
+        passed=$((passed + 1))
+        echo "  no punctuation spelled out"
+    else
+        fail "punctuation spelled out: $(tr '\n' '|' <<<"$spelled")"
+    fi
 
     orca_stop
 }

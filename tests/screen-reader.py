@@ -15,7 +15,7 @@ if app is None:
 
 frame = app.getChildAtIndex(0)
 check("the window", ("frame", "Risistor calculator"), (frame.getRoleName(), frame.name))
-resistor = find(app, "resistor: black, black, black, black, white")
+resistor = find(app, "resistor, black, black, black, black, white")
 check("the resistor at start", "black, black, black, black, white", resistor.description if resistor else None)
 
 for name, band in [("first digit, yellow, 4", "first digit"), ("second digit, violet, 7", "second digit"),
@@ -36,16 +36,17 @@ check("Calculate", "push button", calculate.getRoleName() if calculate else None
 if calculate:
     press(calculate)
 
+announced = "4700 ohms, a standard E6 value"
 result = None
 for _ in range(50):
     while GLib.MainContext.default().iteration(False):
         pass
     result = find(app, "4700 ohms")
-    if result and "4700 ohms" in notifications:
+    if result and announced in notifications:
         break
     time.sleep(0.1)
-check("the new result announced", True, "4700 ohms" in notifications)
+check("the new result announced, with its standard-value note", True, announced in notifications)
 check("the result read back", "4700 ohms", result.name if result else None)
-resistor = find(app, "resistor: yellow, violet, black, brown, white")
+resistor = find(app, "resistor, yellow, violet, black, brown, white")
 check("the resistor's bands", "yellow, violet, black, brown, white", resistor.description if resistor else None)
 sys.exit(results())

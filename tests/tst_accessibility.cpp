@@ -176,7 +176,7 @@ void TestAccessibility::captionsArePartOfTheirSwatches()
 
 void TestAccessibility::resultAndResistorSayWhatTheyShow()
 {
-    QAccessibleInterface *resistor = Find(QAccessible::Graphic, "resistor: black, black, black, black, white");
+    QAccessibleInterface *resistor = Find(QAccessible::Graphic, "resistor, black, black, black, black, white");
     QVERIFY(resistor);
     QCOMPARE(resistor->childCount(), 0);  // its shapes are its picture
     QCOMPARE(resistor->text(QAccessible::Description), QString("black, black, black, black, white"));
@@ -200,7 +200,7 @@ void TestAccessibility::resultAndResistorSayWhatTheyShow()
     // A button's press action clicks it once the press has shown.
     QTRY_COMPARE(result()->text(QAccessible::Name), QString("4700 ohms"));
     QCOMPARE(resistor->text(QAccessible::Description), QString("yellow, violet, black, brown, gold"));
-    QCOMPARE(resistor->text(QAccessible::Name), QString("resistor: yellow, violet, black, brown, gold"));
+    QCOMPARE(resistor->text(QAccessible::Name), QString("resistor, yellow, violet, black, brown, gold"));
     QCOMPARE(QApplication::focusWidget(), form->Button1->Handle());
 }
 
@@ -219,7 +219,9 @@ void TestAccessibility::everyItemLiesOverItsControl()
         QVERIFY2(found >= 1, control->Name().c_str());
         ++checked;
     }
-    QCOMPARE(checked, 44 + 1 + 8 + 1);  // swatches, resistor, labels outside the palettes, button
+    // Swatches, resistor, labels outside the palettes but the omega sign (the result's name says
+    // its unit), button.
+    QCOMPARE(checked, 44 + 1 + 7 + 1);
     // And the item at a swatch's point is that swatch.
     const QPoint inside = form->Window()->mapToGlobal(QPoint(form->blok18->Left() + 3, form->blok18->Top() + 3));
     QAccessibleInterface *form1 = Root();
@@ -235,11 +237,22 @@ void TestAccessibility::tooltipsNameColoursAndValues()
     QCOMPARE(ToolTipAt(*form, form->Label17, {2, 2}), QString("Violet, 7 \u2014 second digit"));  // its caption
     QCOMPARE(ToolTipAt(*form, form->Shape41), QString("Gold, times 0.1 \u2014 multiplier"));
     QCOMPARE(ToolTipAt(*form, form->Risistor1, {150, 30}), QString("black, black, black, black, white"));
-    QCOMPARE(ToolTipAt(*form, form->Label48), QString());  // an empty result has none
+    // The result line and Calculate tell how to set the bands without a mouse.
+    const QString typing = "Typing a value or colours sets the bands.";
+    QCOMPARE(ToolTipAt(*form, form->Label48), typing);  // an empty result has only that
+    QCOMPARE(ToolTipAt(*form, form->Button1), typing);
     for (TControl *c : {(TControl *)form->blok5, (TControl *)form->blok18, (TControl *)form->Shape43, (TControl *)form->Button1})
         QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(c->Left() + 3, c->Top() + 3));
     QCOMPARE(form->Label48->Caption(), std::string("4700"));
-    QCOMPARE(ToolTipAt(*form, form->Label48), QString("4.7 k\u03A9"));
+    QCOMPARE(ToolTipAt(*form, form->Label48), QString::fromUtf8("4.7 k\u03A9\nA standard value of E6, E12, E24 and E192\n") + typing);
+    // With a tolerance band, and a value of no series: the nearest the bands can show.
+    QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(form->Shape63->Left() + 3, form->Shape63->Top() + 3));
+    QCOMPARE(ToolTipAt(*form, form->Label48), QString::fromUtf8("4.7 k\u03A9, 5 percent\nA standard value of E6, E12, E24 and E192\n") + typing);
+    for (TControl *c : {(TControl *)form->blok10, (TControl *)form->blok20, (TControl *)form->blok30, (TControl *)form->Shape60,
+                        (TControl *)form->Button1})
+        QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(c->Left() + 3, c->Top() + 3));
+    QCOMPARE(ToolTipAt(*form, form->Label48),
+             QString::fromUtf8("9.99 G\u03A9, 5 percent\nNot a standard value, nearest E24 9.1 G\u03A9, E96 9.76 G\u03A9\n") + typing);
     QCOMPARE(ToolTipAt(*form, form->Label30), QString());  // a heading has none
 }
 
@@ -303,7 +316,7 @@ void TestAccessibility::captionsKeepTheirColoursUnderADarkTheme()
     int captions = 0;
     for (int i = 0; i < form->ComponentCount(); ++i) {
         const auto *caption = dynamic_cast<const TLabel *>(form->Components(i));
-        if (!caption || caption->AccessibleRole() != arHidden)
+        if (!caption || caption->AccessibleRole() != arHidden || caption == form->TntLabel1)
             continue;
         ++captions;
         for (int y = caption->Top(); y < caption->Top() + caption->Height(); ++y)

@@ -56,6 +56,8 @@ private slots:
     void seriesAreThePublishedOnes();
     void standardValueNote_data();
     void standardValueNote();
+    void spokenNote_data();
+    void spokenNote();
     void init() { FormatSettings = TFormatSettings(); }
     void cleanupTestCase() { qunsetenv("LC_ALL"); }
 
@@ -347,9 +349,12 @@ void TestCalculation::standardValueNote_data()
     QTest::newRow("every series") << "0.01" << "." << "a standard value of E6, E12, E24, E48, E96 and E192";
     QTest::newRow("E96 and E192") << "4,75" << "," << "a standard value of E96 and E192";
     QTest::newRow("E192 alone") << "1.23" << "." << "a standard value of E192";
-    QTest::newRow("none") << "4800" << "." << QString::fromUtf8("not a standard value; nearest E24 4.7 k\u03A9, E96 4.75 k\u03A9");
-    QTest::newRow("none, comma") << "4,8" << "," << QString::fromUtf8("not a standard value; nearest E24 4,7 \u03A9, E96 4,75 \u03A9");
-    QTest::newRow("nearest in the next decade") << "9990000000" << "." << QString::fromUtf8("not a standard value; nearest E24 10 G\u03A9, E96 10 G\u03A9");
+    QTest::newRow("none") << "4800" << "." << QString::fromUtf8("not a standard value, nearest E24 4.7 k\u03A9, E96 4.75 k\u03A9");
+    QTest::newRow("none, comma") << "4,8" << "," << QString::fromUtf8("not a standard value, nearest E24 4,7 \u03A9, E96 4,75 \u03A9");
+    QTest::newRow("nearest in the next decade") << "9900" << "." << QString::fromUtf8("not a standard value, nearest E24 10 k\u03A9, E96 10 k\u03A9");
+    // Never a value the bands cannot show: none above 9.99 G, none that is no multiple of 0.01.
+    QTest::newRow("nearest below the largest") << "9990000000" << "." << QString::fromUtf8("not a standard value, nearest E24 9.1 G\u03A9, E96 9.76 G\u03A9");
+    QTest::newRow("nearest above the smallest") << "0.05" << "." << QString::fromUtf8("not a standard value, nearest E24 100 m\u03A9, E96 100 m\u03A9");
     QTest::newRow("zero") << "0" << "." << "";
     QTest::newRow("empty") << "" << "." << "";
 }
@@ -360,6 +365,27 @@ void TestCalculation::standardValueNote()
     QFETCH(QString, separator);
     QFETCH(QString, note);
     QCOMPARE(QString::fromStdString(StandardValueNote(shown.toStdString(), separator.toStdString())), note);
+}
+
+void TestCalculation::spokenNote_data()
+{
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("spoken");
+    QTest::newRow("the coarsest series") << "4700" << "a standard E6 value";
+    QTest::newRow("E96 first") << "4.75" << "a standard E96 value";
+    QTest::newRow("none, in kilohms") << "4710" << "not a standard value, nearest E24 4.7 kilohms";
+    QTest::newRow("one kilohm") << "1010" << "not a standard value, nearest E24 1 kilohm";
+    QTest::newRow("below a kilohm, in ohms") << "0.49" << "not a standard value, nearest E24 0.47 ohms";
+    QTest::newRow("megohms") << "4800000" << "not a standard value, nearest E24 4.7 megohms";
+    QTest::newRow("gigohms, the bands' largest") << "9990000000" << "not a standard value, nearest E24 9.1 gigohms";
+    QTest::newRow("zero") << "0" << "";
+}
+
+void TestCalculation::spokenNote()
+{
+    QFETCH(QString, shown);
+    QFETCH(QString, spoken);
+    QCOMPARE(QString::fromStdString(SpokenStandardValueNote(shown.toStdString(), ".")), spoken);
 }
 
 QTEST_MAIN(TestCalculation)

@@ -19,6 +19,54 @@
             <numerusform>%1 ohms</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1 gigohms</source>
+        <comment>a number of gigohms with decimals; the count is its whole part</comment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 gigohms</source>
+        <comment>a whole number of gigohms</comment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 megohms</source>
+        <comment>a number of megohms with decimals; the count is its whole part</comment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 megohms</source>
+        <comment>a whole number of megohms</comment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 kilohms</source>
+        <comment>a number of kilohms with decimals; the count is its whole part</comment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 kilohms</source>
+        <comment>a whole number of kilohms</comment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>start</name>

@@ -80,21 +80,86 @@
     </message>
 </context>
 <context>
-    <name>entry</name>
+    <name>colours</name>
     <message>
-        <source>value to set the bands</source>
-        <translation>waarde om de ringen in te stellen</translation>
+        <source>%1 is not a colour</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>value entry, Enter sets the bands</source>
-        <translation>waarde invoeren, Enter stelt de ringen in</translation>
+        <source>%1 or %2</source>
+        <extracomment>The last two of a choice of colours: &quot;black or blue&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could be %2</source>
+        <extracomment>A shortened colour that several begin with: &quot;bl could be black or blue&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be the first digit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be the second digit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be the third digit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be the multiplier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be the tolerance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the window has no band for a sixth colour, the temperature coefficient</source>
+        <extracomment>A sixth band gives the temperature coefficient.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>type three, four or five colours</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>entry</name>
+    <message>
+        <source>Typing a value or colours sets the bands.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, read from the other end</source>
+        <extracomment>Typed colours that were read from the other end: the bands set, then how they were read.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, the tolerance band left as it was</source>
+        <extracomment>Three typed colours: the bands set; the tolerance band keeps its colour.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>value or colours to set the bands</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>entry for a value or colours, Enter sets the bands</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Typed colours confirmed below the resistor: the bands set, then the result.</extracomment>
+        <translation type="unfinished">%1: %2 {1,?}</translation>
     </message>
 </context>
 <context>
     <name>resistor</name>
     <message>
-        <source>resistor: %1</source>
-        <translation>weerstand: %1</translation>
+        <source>resistor, %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -115,6 +180,59 @@
             <numerusform>%1 ohm</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>What is said of a result, one item after another.</extracomment>
+        <translation type="unfinished">%1: %2 {1,?}</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 gigohms</source>
+        <comment>a number of gigohms with decimals; the count is its whole part</comment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 gigohms</source>
+        <comment>a whole number of gigohms</comment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 megohms</source>
+        <comment>a number of megohms with decimals; the count is its whole part</comment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 megohms</source>
+        <comment>a whole number of megohms</comment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 kilohms</source>
+        <comment>a number of kilohms with decimals; the count is its whole part</comment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 kilohms</source>
+        <comment>a whole number of kilohms</comment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>standard</name>
@@ -124,9 +242,19 @@
         <translation>een standaardwaarde uit %1</translation>
     </message>
     <message>
-        <source>not a standard value; nearest E24 %1, E96 %2</source>
+        <source>not a standard value, nearest E24 %1, E96 %2</source>
         <extracomment>The nearest standard values: &quot;4.7 kΩ&quot; and &quot;4.75 kΩ&quot;.</extracomment>
-        <translation>geen standaardwaarde; dichtstbij E24 %1, E96 %2</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a standard %1 value</source>
+        <extracomment>Said after a result: the coarsest series that holds it, &quot;a standard E6 value&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a standard value, nearest E24 %1</source>
+        <extracomment>Said after a result: &quot;not a standard value, nearest E24 4.7 kilohms&quot;.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -219,42 +347,108 @@
         <translation>%1, %2, %3</translation>
     </message>
     <message>
-        <source>%1: %2</source>
-        <extracomment>A band just set, said to screen readers: the band, its colour.</extracomment>
-        <translation>%1: %2</translation>
+        <source>%1 %2</source>
+        <extracomment>A band just set, said to screen readers: the band, its colour (&quot;first digit yellow&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>typed colour</name>
+    <message>
+        <source>black</source>
+        <extracomment>The names of a colour a user may type, separated by spaces: the usual name, then others.</extracomment>
+        <translation type="unfinished">zwart</translation>
+    </message>
+    <message>
+        <source>brown</source>
+        <translation type="unfinished">bruin</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation type="unfinished">rood</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation type="unfinished">oranje</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation type="unfinished">geel</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation type="unfinished">groen</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation type="unfinished">blauw</translation>
+    </message>
+    <message>
+        <source>violet purple</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>grey gray</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation type="unfinished">wit</translation>
+    </message>
+    <message>
+        <source>gold</source>
+        <translation type="unfinished">goud</translation>
+    </message>
+    <message>
+        <source>silver</source>
+        <translation type="unfinished">zilver</translation>
     </message>
 </context>
 <context>
     <name>value</name>
     <message>
-        <source>%1: %2</source>
-        <extracomment>A typed value the bands cannot show: the value, then why.</extracomment>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
         <source>at most three significant digits</source>
         <translation>hoogstens drie significante cijfers</translation>
     </message>
     <message>
-        <source>below %1, the smallest value the bands show</source>
-        <translation>kleiner dan %1, de kleinste waarde die de ringen tonen</translation>
+        <source>m could mean milli or mega, write M for mega</source>
+        <extracomment>&quot;1m&quot; typed: lower-case m is milli in SI, and mega in the window&apos;s own &quot;1 m&quot; caption.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>not a multiple of %1</source>
-        <translation>geen veelvoud van %1</translation>
+        <source>below %1 ohms, the smallest value the bands show</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>above %1 G, the largest value the bands show</source>
-        <translation>groter dan %1 G, de grootste waarde die de ringen tonen</translation>
+        <source>not a multiple of %1 ohms</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>no tolerance band of that value; the bands have %1 percent</source>
+        <source>above %1 gigohms, the largest value the bands show</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no tolerance band of that value, the bands have %1 percent</source>
         <extracomment>%1 lists the tolerances there are: &quot;1, 2, 5 and 10&quot;.</extracomment>
-        <translation>geen tolerantiering van die waarde; de ringen hebben %1 procent</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>not a resistance or a tolerance</source>
-        <translation>geen weerstand en geen tolerantie</translation>
+        <source>not a resistance, a tolerance or colours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the bands show no sign</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could mean %2 or %3, type the one you mean</source>
+        <extracomment>A number that the user&apos;s locale may have grouped: &quot;1.000 could mean 1000 or 1,000, ...&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A typed text the bands cannot show: what was typed, then why.</extracomment>
+        <translation type="unfinished">%1: %2 {1,?}</translation>
     </message>
 </context>
 </TS>

@@ -64,7 +64,14 @@ state a11y
 socket=$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock
 export SPEECHD_ADDRESS="unix_socket:$socket"
 mkdir -p "$(dirname "$socket")"
-speech-dispatcher --run-single --timeout 0 --config-dir "$here/speech-dispatcher" \
+# Its configuration is ours, but for the symbol pre-processing, which is the machine's own, as a
+# user's speech-dispatcher has it.
+config=$work/speech-dispatcher
+cp -r "$here/speech-dispatcher" "$config"
+if system=$(grep -E '^[[:space:]]*Symbols' /etc/speech-dispatcher/speechd.conf 2>/dev/null); then
+    { grep -vE '^[[:space:]]*Symbols' "$here/speech-dispatcher/speechd.conf"; echo "$system"; } >"$config/speechd.conf"
+fi
+speech-dispatcher --run-single --timeout 0 --config-dir "$config" \
     --log-dir "$logs" --communication-method unix_socket --socket-path "$socket" \
     >"$logs/speech-dispatcher.out" 2>&1 &
 part[$!]=speech-dispatcher
