@@ -43,5 +43,5 @@ if calculate:
     press(calculate)
     check("the result announced", True, heard(result))
 if not heard(result):
-    print(f"  heard: {notifications}")
+    print(f"  heard: {notifications!r}, wanted {confirmation!r} and {result!r}")
 sys.exit(results())

@@ -19,12 +19,13 @@ trap 'stop_xvfb; rm -rf "$work"' EXIT
 start_xvfb -screen 0 1280x1024x24 || exit 1
 
 # LANG, then what is heard: the first digit's yellow swatch, its band, its confirmation once
-# pressed, and the result of the bands then set (yellow, black, black, black: 400).
+# pressed, and the result of the bands then set (yellow, black, black, black: 400) with its
+# standard-value note.
 languages=(
-    "de_DE.UTF-8|erste Ziffer, gelb, 4|erste Ziffer|erste Ziffer: gelb|400 Ohm"
-    "nl_NL.UTF-8|eerste cijfer, geel, 4|eerste cijfer|eerste cijfer: geel|400 ohm"
-    "fr_FR.UTF-8|premier chiffre, jaune, 4|premier chiffre|premier chiffre : jaune|400 ohms"
-    "C|first digit, yellow, 4|first digit|first digit: yellow|400 ohms"
+    "de_DE.UTF-8|erste Ziffer, gelb, 4|erste Ziffer|erste Ziffer gelb|400 Ohm, kein Normwert, am nächsten E24 390 Ohm"
+    "nl_NL.UTF-8|eerste cijfer, geel, 4|eerste cijfer|eerste cijfer geel|400 ohm, geen standaardwaarde, dichtstbij E24 390 ohm"
+    "fr_FR.UTF-8|premier chiffre, jaune, 4|premier chiffre|premier chiffre jaune|400 ohms, pas une valeur normalisée, la plus proche en E24 390 ohms"
+    "C|first digit, yellow, 4|first digit|first digit yellow|400 ohms, not a standard value, nearest E24 390 ohms"
 )
 failed=0
 for row in "${languages[@]}"; do

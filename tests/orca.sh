@@ -74,7 +74,8 @@ session() {
     orca_mark
     orca_type 0R47
     orca_key Return
-    heard "0R47 as ohms" '0\.47 ohms'
+    # (speech-dispatcher hands the synthesiser a decimal point with a space before it: "0 .47".)
+    heard "0R47 as ohms" '(^|[^0-9])0 ?\.47 ohms'
 
     # Colours as read off a resistor: the bands set, then the result.
     orca_mark
@@ -94,10 +95,10 @@ session() {
     # the nearest standard one.
     orca_quiet 0.5 >/dev/null
     orca_mark
-    orca_click 256 $((224 + 32 * 1 + 17))  # the third digit brown: 101 times 100
+    orca_click 256 $((224 + 32 * 3 + 17))  # the third digit orange: 103 times 100
     press Calculate || fail "Calculate could not be pressed through AT-SPI"
     heard "the result after the press action, with the nearest standard value" \
-        '10100 ohms,? 5 percent,? not a standard value,? nearest E24 10 kilohms'
+        '10300 ohms,? 5 percent,? not a standard value,? nearest E24 10 kilohms'
 
     # Nothing the program made Orca say spelled out its punctuation.
     local spelled

@@ -7,6 +7,7 @@
 #include "resistor/uRisistor.h"
 #include "vcl/application.h"
 #include "vcl/sysutils.h"
+#include "vcl/translation.h"
 
 #include <QtTest>
 
@@ -189,7 +190,7 @@ void TestCalculation::generalFormat()
 
 void TestCalculation::generalFormatUsesTheSeparatorEverywhere()
 {
-    const TFormatSettings comma{","};
+    const TFormatSettings comma{",", ""};
     QCOMPARE(FloatToStr(1.5e20, comma), std::string("1,5E20"));
     QCOMPARE(FloatToStr(0.0001, comma), std::string("0,0001"));
     QCOMPARE(FloatToStr(1234567.25, comma), std::string("1234567,25"));  // never grouped
@@ -354,7 +355,7 @@ void TestCalculation::standardValueNote_data()
     QTest::newRow("nearest in the next decade") << "9900" << "." << QString::fromUtf8("not a standard value, nearest E24 10 k\u03A9, E96 10 k\u03A9");
     // Never a value the bands cannot show: none above 9.99 G, none that is no multiple of 0.01.
     QTest::newRow("nearest below the largest") << "9990000000" << "." << QString::fromUtf8("not a standard value, nearest E24 9.1 G\u03A9, E96 9.76 G\u03A9");
-    QTest::newRow("nearest above the smallest") << "0.05" << "." << QString::fromUtf8("not a standard value, nearest E24 100 m\u03A9, E96 100 m\u03A9");
+    QTest::newRow("nearest above the smallest") << "0.05" << "." << QString::fromUtf8("not a standard value, nearest E24 30 m\u03A9, E96 100 m\u03A9");
     QTest::newRow("zero") << "0" << "." << "";
     QTest::newRow("empty") << "" << "." << "";
 }
@@ -374,8 +375,8 @@ void TestCalculation::spokenNote_data()
     QTest::newRow("the coarsest series") << "4700" << "a standard E6 value";
     QTest::newRow("E96 first") << "4.75" << "a standard E96 value";
     QTest::newRow("none, in kilohms") << "4710" << "not a standard value, nearest E24 4.7 kilohms";
-    QTest::newRow("one kilohm") << "1010" << "not a standard value, nearest E24 1 kilohm";
-    QTest::newRow("below a kilohm, in ohms") << "0.49" << "not a standard value, nearest E24 0.47 ohms";
+    QTest::newRow("one kilohm") << "1030" << "not a standard value, nearest E24 1 kilohm";
+    QTest::newRow("below a kilohm, in ohms") << "0.48" << "not a standard value, nearest E24 0.47 ohms";
     QTest::newRow("megohms") << "4800000" << "not a standard value, nearest E24 4.7 megohms";
     QTest::newRow("gigohms, the bands' largest") << "9990000000" << "not a standard value, nearest E24 9.1 gigohms";
     QTest::newRow("zero") << "0" << "";
@@ -385,6 +386,7 @@ void TestCalculation::spokenNote()
 {
     QFETCH(QString, shown);
     QFETCH(QString, spoken);
+    LoadTranslation();  // English's plural forms: "1 kilohm"
     QCOMPARE(QString::fromStdString(SpokenStandardValueNote(shown.toStdString(), ".")), spoken);
 }
 

@@ -3,6 +3,7 @@
 // captions and its picture stay the window's own in every language.
 
 #include "app.h"
+#include "message.h"
 #include "tooltip.h"
 
 #include "calculator/describe.h"
@@ -35,26 +36,36 @@ struct TExpected
     const char *confirmation;                                 // first digit set to yellow
     const char *refusal;                                      // "0%" typed
     const char *noDisplay;                                    // the start without a display
+    const char *colours;                                      // brown, black, black, red, gold typed
+    const char *announced4700, *announced4710;                // the result said, band 5 gold
 };
 
 constexpr TExpected expectations[] = {
     {"de_DE.UTF-8", "de", "zweite Ziffer, violett, 7", "zweite Ziffer", "Violett, 7 \u2014 zweite Ziffer",
-     "Multiplikator, gold, mal 0,1", "Widerstand: schwarz, schwarz, schwarz, schwarz, wei\u00df", "4700 Ohm", "1 Ohm",
-     "1,5 Ohm", "erste Ziffer: gelb", "0%: kein Toleranzring dieses Werts; die Ringe haben 1, 2, 5 und 10 Prozent",
-     "risistor: kein Display, auf dem sich das Fenster \u00f6ffnen lie\u00dfe (DISPLAY und WAYLAND_DISPLAY sind nicht gesetzt)"},
+     "Multiplikator, gold, mal 0,1", "Widerstand, schwarz, schwarz, schwarz, schwarz, wei\u00df", "4700 Ohm", "1 Ohm",
+     "1,5 Ohm", "erste Ziffer gelb", "0%, kein Toleranzring dieses Werts, die Ringe haben 1, 2, 5 und 10 Prozent",
+     "risistor: kein Display, auf dem sich das Fenster \u00f6ffnen lie\u00dfe (DISPLAY und WAYLAND_DISPLAY sind nicht gesetzt)",
+     "braun schwarz schwarz rot gold", "4700 Ohm, 5 Prozent, ein Normwert der Reihe E6",
+     "4710 Ohm, 5 Prozent, kein Normwert, am n\u00e4chsten E24 4,7 Kiloohm"},
     {"nl_NL.UTF-8", "nl", "tweede cijfer, violet, 7", "tweede cijfer", "Violet, 7 \u2014 tweede cijfer",
-     "vermenigvuldiger, goud, maal 0,1", "weerstand: zwart, zwart, zwart, zwart, wit", "4700 ohm", "1 ohm", "1,5 ohm",
-     "eerste cijfer: geel", "0%: geen tolerantiering van die waarde; de ringen hebben 1, 2, 5 en 10 procent",
-     "risistor: geen scherm om het venster op te openen (DISPLAY en WAYLAND_DISPLAY zijn niet ingesteld)"},
+     "vermenigvuldiger, goud, maal 0,1", "weerstand, zwart, zwart, zwart, zwart, wit", "4700 ohm", "1 ohm", "1,5 ohm",
+     "eerste cijfer geel", "0%, geen tolerantiering van die waarde, de ringen hebben 1, 2, 5 en 10 procent",
+     "risistor: geen scherm om het venster op te openen (DISPLAY en WAYLAND_DISPLAY zijn niet ingesteld)",
+     "bruin zwart zwart rood goud", "4700 ohm, 5 procent, een standaardwaarde uit E6",
+     "4710 ohm, 5 procent, geen standaardwaarde, dichtstbij E24 4,7 kilohm"},
     {"fr_FR.UTF-8", "fr", "deuxi\u00e8me chiffre, violet, 7", "deuxi\u00e8me chiffre", "Violet, 7 \u2014 deuxi\u00e8me chiffre",
-     "multiplicateur, or, fois 0,1", "r\u00e9sistance\u00a0: noir, noir, noir, noir, blanc", "4700 ohms", "1 ohm",
-     "1,5 ohm", "premier chiffre\u00a0: jaune",
-     "0%\u00a0: aucun anneau de tol\u00e9rance de cette valeur\u00a0; les anneaux ont 1, 2, 5 et 10 pour cent",
-     "risistor: aucun affichage o\u00f9 ouvrir la fen\u00eatre (DISPLAY et WAYLAND_DISPLAY ne sont pas d\u00e9finis)"},
+     "multiplicateur, or, fois 0,1", "r\u00e9sistance, noir, noir, noir, noir, blanc", "4700 ohms", "1 ohm",
+     "1,5 ohm", "premier chiffre jaune",
+     "0%, aucun anneau de tol\u00e9rance de cette valeur, les anneaux ont 1, 2, 5 et 10 pour cent",
+     "risistor: aucun affichage o\u00f9 ouvrir la fen\u00eatre (DISPLAY et WAYLAND_DISPLAY ne sont pas d\u00e9finis)",
+     "marron noir noir rouge or", "4700 ohms, 5 pour cent, une valeur normalis\u00e9e de la s\u00e9rie E6",
+     "4710 ohms, 5 pour cent, pas une valeur normalis\u00e9e, la plus proche en E24 4,7 kilohms"},
     {"C", "en", "second digit, violet, 7", "second digit", "Violet, 7 \u2014 second digit", "multiplier, gold, times 0.1",
-     "resistor: black, black, black, black, white", "4700 ohms", "1 ohm", "1.5 ohms", "first digit: yellow",
-     "0%: no tolerance band of that value; the bands have 1, 2, 5 and 10 percent",
-     "risistor: no display to open the window on (DISPLAY and WAYLAND_DISPLAY are not set)"},
+     "resistor, black, black, black, black, white", "4700 ohms", "1 ohm", "1.5 ohms", "first digit yellow",
+     "0%, no tolerance band of that value, the bands have 1, 2, 5 and 10 percent",
+     "risistor: no display to open the window on (DISPLAY and WAYLAND_DISPLAY are not set)",
+     "brown black black red gold", "4700 ohms, 5 percent, a standard E6 value",
+     "4710 ohms, 5 percent, not a standard value, nearest E24 4.7 kilohms"},
 };
 
 const TExpected *Expected()
@@ -128,6 +139,8 @@ private slots:
     void swatchesAndResistorSpeakIt();
     void theResultCountsItsOhms();
     void aRefusalGivesItsReasonInIt();
+    void typedColoursAndTheResultSayIt();
+    void aLongRefusalLiesWholeInsideTheWindow();
     void aStartWithoutDisplaySaysItInIt();
     void theLanguageIsTheFirstThereIsATranslationFor_data();
     void theLanguageIsTheFirstThereIsATranslationFor();
@@ -177,6 +190,37 @@ void TestLanguages::aRefusalGivesItsReasonInIt()
     const auto *refusal = std::get_if<TRefusal>(&value);
     QVERIFY(refusal);
     QCOMPARE(QString::fromStdString(refusal->Reason), QString(expected->refusal));
+}
+
+void TestLanguages::typedColoursAndTheResultSayIt()
+{
+    // The colours as the language names them, and in English, and by their codes, in any case.
+    for (const char *typed : {expected->colours, "brown black black red gold", "bn bk BK RD gd"}) {
+        const TTypedValue value = ReadTypedValue(typed, ReadingRules());
+        const auto *bands = std::get_if<TColourBands>(&value);
+        QVERIFY2(bands, typed);
+        QCOMPARE(bands->Codes, (std::array<TCijferBerekening, 4>{cbBruin, cbZwart, cbZwart, cbRood}));
+        QCOMPARE(bands->Tolerance, std::optional(cbGoud));
+    }
+    form->Risistor1->SetRing5(cbGoud);
+    QCOMPARE(QString::fromStdString(ResultAnnouncement("4700", *form->Risistor1)), QString(expected->announced4700));
+    QCOMPARE(QString::fromStdString(ResultAnnouncement("4710", *form->Risistor1)), QString(expected->announced4710));
+}
+
+void TestLanguages::aLongRefusalLiesWholeInsideTheWindow()
+{
+    for (const char *typed : {"3%", "brown black black red gold brown", "4.7 k\u03A9 brown"}) {
+        for (const QChar c : QString::fromUtf8(typed))
+            for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+                QKeyEvent key(type, c == ' ' ? int(Qt::Key_Space) : 0, Qt::NoModifier, QString(c));
+                QApplication::sendEvent(QApplication::focusWidget(), &key);
+            }
+        QTest::keyClick(window, Qt::Key_Return);
+        const TLabel *message = ShownMessage(*form);
+        QVERIFY2(message, typed);
+        CheckUncovered(*form, *message);
+        QTest::keyClick(window, Qt::Key_Escape);
+    }
 }
 
 void TestLanguages::aStartWithoutDisplaySaysItInIt()

@@ -83,83 +83,83 @@
     <name>colours</name>
     <message>
         <source>%1 is not a colour</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine Farbe</translation>
     </message>
     <message>
         <source>%1 or %2</source>
         <extracomment>The last two of a choice of colours: &quot;black or blue&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 oder %2</translation>
     </message>
     <message>
         <source>%1 could be %2</source>
         <extracomment>A shortened colour that several begin with: &quot;bl could be black or blue&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 könnte %2 sein</translation>
     </message>
     <message>
         <source>%1 cannot be the first digit</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht die erste Ziffer sein</translation>
     </message>
     <message>
         <source>%1 cannot be the second digit</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht die zweite Ziffer sein</translation>
     </message>
     <message>
         <source>%1 cannot be the third digit</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht die dritte Ziffer sein</translation>
     </message>
     <message>
         <source>%1 cannot be the multiplier</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht der Multiplikator sein</translation>
     </message>
     <message>
         <source>%1 cannot be the tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht die Toleranz sein</translation>
     </message>
     <message>
         <source>the window has no band for a sixth colour, the temperature coefficient</source>
         <extracomment>A sixth band gives the temperature coefficient.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>das Fenster hat keinen Ring für eine sechste Farbe, den Temperaturkoeffizienten</translation>
     </message>
     <message>
         <source>type three, four or five colours</source>
-        <translation type="unfinished"></translation>
+        <translation>geben Sie drei, vier oder fünf Farben ein</translation>
     </message>
 </context>
 <context>
     <name>entry</name>
     <message>
         <source>Typing a value or colours sets the bands.</source>
-        <translation type="unfinished"></translation>
+        <translation>Durch Eintippen eines Werts oder von Farben werden die Ringe gesetzt.</translation>
     </message>
     <message>
         <source>%1, read from the other end</source>
         <extracomment>Typed colours that were read from the other end: the bands set, then how they were read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, vom anderen Ende her gelesen</translation>
     </message>
     <message>
         <source>%1, the tolerance band left as it was</source>
         <extracomment>Three typed colours: the bands set; the tolerance band keeps its colour.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, der Toleranzring bleibt unverändert</translation>
     </message>
     <message>
         <source>value or colours to set the bands</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert oder Farben, die die Ringe setzen</translation>
     </message>
     <message>
         <source>entry for a value or colours, Enter sets the bands</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabe für einen Wert oder Farben, die Eingabetaste setzt die Ringe</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <extracomment>Typed colours confirmed below the resistor: the bands set, then the result.</extracomment>
-        <translation type="unfinished">%1: %2 {1,?}</translation>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
     <name>resistor</name>
     <message>
         <source>resistor, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Widerstand, %1</translation>
     </message>
 </context>
 <context>
@@ -183,54 +183,54 @@
     <message>
         <source>%1, %2</source>
         <extracomment>What is said of a result, one item after another.</extracomment>
-        <translation type="unfinished">%1: %2 {1,?}</translation>
+        <translation>%1, %2</translation>
     </message>
     <message numerus="yes">
         <source>%1 gigohms</source>
         <comment>a number of gigohms with decimals; the count is its whole part</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 Gigaohm</numerusform>
+            <numerusform>%1 Gigaohm</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 gigohms</source>
         <comment>a whole number of gigohms</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 Gigaohm</numerusform>
+            <numerusform>%1 Gigaohm</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 megohms</source>
         <comment>a number of megohms with decimals; the count is its whole part</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 Megaohm</numerusform>
+            <numerusform>%1 Megaohm</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 megohms</source>
         <comment>a whole number of megohms</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 Megaohm</numerusform>
+            <numerusform>%1 Megaohm</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 kilohms</source>
         <comment>a number of kilohms with decimals; the count is its whole part</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 Kiloohm</numerusform>
+            <numerusform>%1 Kiloohm</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 kilohms</source>
         <comment>a whole number of kilohms</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 Kiloohm</numerusform>
+            <numerusform>%1 Kiloohm</numerusform>
         </translation>
     </message>
 </context>
@@ -244,17 +244,17 @@
     <message>
         <source>not a standard value, nearest E24 %1, E96 %2</source>
         <extracomment>The nearest standard values: &quot;4.7 kΩ&quot; and &quot;4.75 kΩ&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kein Normwert, am nächsten E24 %1, E96 %2</translation>
     </message>
     <message>
         <source>a standard %1 value</source>
         <extracomment>Said after a result: the coarsest series that holds it, &quot;a standard E6 value&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ein Normwert der Reihe %1</translation>
     </message>
     <message>
         <source>not a standard value, nearest E24 %1</source>
         <extracomment>Said after a result: &quot;not a standard value, nearest E24 4.7 kilohms&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kein Normwert, am nächsten E24 %1</translation>
     </message>
 </context>
 <context>
@@ -349,7 +349,7 @@
     <message>
         <source>%1 %2</source>
         <extracomment>A band just set, said to screen readers: the band, its colour (&quot;first digit yellow&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -357,51 +357,51 @@
     <message>
         <source>black</source>
         <extracomment>The names of a colour a user may type, separated by spaces: the usual name, then others.</extracomment>
-        <translation type="unfinished">schwarz</translation>
+        <translation>schwarz</translation>
     </message>
     <message>
         <source>brown</source>
-        <translation type="unfinished">braun</translation>
+        <translation>braun</translation>
     </message>
     <message>
         <source>red</source>
-        <translation type="unfinished">rot</translation>
+        <translation>rot</translation>
     </message>
     <message>
         <source>orange</source>
-        <translation type="unfinished">orange</translation>
+        <translation>orange</translation>
     </message>
     <message>
         <source>yellow</source>
-        <translation type="unfinished">gelb</translation>
+        <translation>gelb</translation>
     </message>
     <message>
         <source>green</source>
-        <translation type="unfinished">grün</translation>
+        <translation>grün gruen</translation>
     </message>
     <message>
         <source>blue</source>
-        <translation type="unfinished">blau</translation>
+        <translation>blau</translation>
     </message>
     <message>
         <source>violet purple</source>
-        <translation type="unfinished"></translation>
+        <translation>violett lila</translation>
     </message>
     <message>
         <source>grey gray</source>
-        <translation type="unfinished"></translation>
+        <translation>grau</translation>
     </message>
     <message>
         <source>white</source>
-        <translation type="unfinished">weiß</translation>
+        <translation>weiß weiss</translation>
     </message>
     <message>
         <source>gold</source>
-        <translation type="unfinished">gold</translation>
+        <translation>gold</translation>
     </message>
     <message>
         <source>silver</source>
-        <translation type="unfinished">silber</translation>
+        <translation>silber</translation>
     </message>
 </context>
 <context>
@@ -413,42 +413,42 @@
     <message>
         <source>m could mean milli or mega, write M for mega</source>
         <extracomment>&quot;1m&quot; typed: lower-case m is milli in SI, and mega in the window&apos;s own &quot;1 m&quot; caption.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>m kann Milli oder Mega bedeuten, schreiben Sie M für Mega</translation>
     </message>
     <message>
         <source>below %1 ohms, the smallest value the bands show</source>
-        <translation type="unfinished"></translation>
+        <translation>unter %1 Ohm, dem kleinsten Wert, den die Ringe zeigen</translation>
     </message>
     <message>
         <source>not a multiple of %1 ohms</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Vielfaches von %1 Ohm</translation>
     </message>
     <message>
         <source>above %1 gigohms, the largest value the bands show</source>
-        <translation type="unfinished"></translation>
+        <translation>über %1 Gigaohm, dem größten Wert, den die Ringe zeigen</translation>
     </message>
     <message>
         <source>no tolerance band of that value, the bands have %1 percent</source>
         <extracomment>%1 lists the tolerances there are: &quot;1, 2, 5 and 10&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kein Toleranzring dieses Werts, die Ringe haben %1 Prozent</translation>
     </message>
     <message>
         <source>not a resistance, a tolerance or colours</source>
-        <translation type="unfinished"></translation>
+        <translation>weder ein Widerstand noch eine Toleranz noch Farben</translation>
     </message>
     <message>
         <source>the bands show no sign</source>
-        <translation type="unfinished"></translation>
+        <translation>die Ringe zeigen kein Vorzeichen</translation>
     </message>
     <message>
         <source>%1 could mean %2 or %3, type the one you mean</source>
         <extracomment>A number that the user&apos;s locale may have grouped: &quot;1.000 could mean 1000 or 1,000, ...&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann %2 oder %3 bedeuten, geben Sie ein, was Sie meinen</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <extracomment>A typed text the bands cannot show: what was typed, then why.</extracomment>
-        <translation type="unfinished">%1: %2 {1,?}</translation>
+        <translation>%1, %2</translation>
     </message>
 </context>
 </TS>

@@ -83,83 +83,83 @@
     <name>colours</name>
     <message>
         <source>%1 is not a colour</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’est pas une couleur</translation>
     </message>
     <message>
         <source>%1 or %2</source>
         <extracomment>The last two of a choice of colours: &quot;black or blue&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ou %2</translation>
     </message>
     <message>
         <source>%1 could be %2</source>
         <extracomment>A shortened colour that several begin with: &quot;bl could be black or blue&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 pourrait être %2</translation>
     </message>
     <message>
         <source>%1 cannot be the first digit</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne peut pas être le premier chiffre</translation>
     </message>
     <message>
         <source>%1 cannot be the second digit</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne peut pas être le deuxième chiffre</translation>
     </message>
     <message>
         <source>%1 cannot be the third digit</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne peut pas être le troisième chiffre</translation>
     </message>
     <message>
         <source>%1 cannot be the multiplier</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne peut pas être le multiplicateur</translation>
     </message>
     <message>
         <source>%1 cannot be the tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne peut pas être la tolérance</translation>
     </message>
     <message>
         <source>the window has no band for a sixth colour, the temperature coefficient</source>
         <extracomment>A sixth band gives the temperature coefficient.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la fenêtre n’a pas d’anneau pour une sixième couleur, le coefficient de température</translation>
     </message>
     <message>
         <source>type three, four or five colours</source>
-        <translation type="unfinished"></translation>
+        <translation>saisissez trois, quatre ou cinq couleurs</translation>
     </message>
 </context>
 <context>
     <name>entry</name>
     <message>
         <source>Typing a value or colours sets the bands.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisir une valeur ou des couleurs règle les anneaux.</translation>
     </message>
     <message>
         <source>%1, read from the other end</source>
         <extracomment>Typed colours that were read from the other end: the bands set, then how they were read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, lues depuis l’autre extrémité</translation>
     </message>
     <message>
         <source>%1, the tolerance band left as it was</source>
         <extracomment>Three typed colours: the bands set; the tolerance band keeps its colour.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, l’anneau de tolérance reste inchangé</translation>
     </message>
     <message>
         <source>value or colours to set the bands</source>
-        <translation type="unfinished"></translation>
+        <translation>valeur ou couleurs qui règlent les anneaux</translation>
     </message>
     <message>
         <source>entry for a value or colours, Enter sets the bands</source>
-        <translation type="unfinished"></translation>
+        <translation>saisie d’une valeur ou de couleurs, Entrée règle les anneaux</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <extracomment>Typed colours confirmed below the resistor: the bands set, then the result.</extracomment>
-        <translation type="unfinished">%1&#xa0;: %2 {1,?}</translation>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
     <name>resistor</name>
     <message>
         <source>resistor, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>résistance, %1</translation>
     </message>
 </context>
 <context>
@@ -183,54 +183,54 @@
     <message>
         <source>%1, %2</source>
         <extracomment>What is said of a result, one item after another.</extracomment>
-        <translation type="unfinished">%1&#xa0;: %2 {1,?}</translation>
+        <translation>%1, %2</translation>
     </message>
     <message numerus="yes">
         <source>%1 gigohms</source>
         <comment>a number of gigohms with decimals; the count is its whole part</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 gigaohm</numerusform>
+            <numerusform>%1 gigaohms</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 gigohms</source>
         <comment>a whole number of gigohms</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 gigaohm</numerusform>
+            <numerusform>%1 gigaohms</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 megohms</source>
         <comment>a number of megohms with decimals; the count is its whole part</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 mégohm</numerusform>
+            <numerusform>%1 mégohms</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 megohms</source>
         <comment>a whole number of megohms</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 mégohm</numerusform>
+            <numerusform>%1 mégohms</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 kilohms</source>
         <comment>a number of kilohms with decimals; the count is its whole part</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 kilohm</numerusform>
+            <numerusform>%1 kilohms</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 kilohms</source>
         <comment>a whole number of kilohms</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 kilohm</numerusform>
+            <numerusform>%1 kilohms</numerusform>
         </translation>
     </message>
 </context>
@@ -244,17 +244,17 @@
     <message>
         <source>not a standard value, nearest E24 %1, E96 %2</source>
         <extracomment>The nearest standard values: &quot;4.7 kΩ&quot; and &quot;4.75 kΩ&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>pas une valeur normalisée, la plus proche en E24 %1, en E96 %2</translation>
     </message>
     <message>
         <source>a standard %1 value</source>
         <extracomment>Said after a result: the coarsest series that holds it, &quot;a standard E6 value&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>une valeur normalisée de la série %1</translation>
     </message>
     <message>
         <source>not a standard value, nearest E24 %1</source>
         <extracomment>Said after a result: &quot;not a standard value, nearest E24 4.7 kilohms&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>pas une valeur normalisée, la plus proche en E24 %1</translation>
     </message>
 </context>
 <context>
@@ -349,7 +349,7 @@
     <message>
         <source>%1 %2</source>
         <extracomment>A band just set, said to screen readers: the band, its colour (&quot;first digit yellow&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -357,51 +357,51 @@
     <message>
         <source>black</source>
         <extracomment>The names of a colour a user may type, separated by spaces: the usual name, then others.</extracomment>
-        <translation type="unfinished">noir</translation>
+        <translation>noir</translation>
     </message>
     <message>
         <source>brown</source>
-        <translation type="unfinished">marron</translation>
+        <translation>marron brun</translation>
     </message>
     <message>
         <source>red</source>
-        <translation type="unfinished">rouge</translation>
+        <translation>rouge</translation>
     </message>
     <message>
         <source>orange</source>
-        <translation type="unfinished">orange</translation>
+        <translation>orange</translation>
     </message>
     <message>
         <source>yellow</source>
-        <translation type="unfinished">jaune</translation>
+        <translation>jaune</translation>
     </message>
     <message>
         <source>green</source>
-        <translation type="unfinished">vert</translation>
+        <translation>vert</translation>
     </message>
     <message>
         <source>blue</source>
-        <translation type="unfinished">bleu</translation>
+        <translation>bleu</translation>
     </message>
     <message>
         <source>violet purple</source>
-        <translation type="unfinished"></translation>
+        <translation>violet mauve</translation>
     </message>
     <message>
         <source>grey gray</source>
-        <translation type="unfinished"></translation>
+        <translation>gris</translation>
     </message>
     <message>
         <source>white</source>
-        <translation type="unfinished">blanc</translation>
+        <translation>blanc</translation>
     </message>
     <message>
         <source>gold</source>
-        <translation type="unfinished">or</translation>
+        <translation>or doré</translation>
     </message>
     <message>
         <source>silver</source>
-        <translation type="unfinished">argent</translation>
+        <translation>argent</translation>
     </message>
 </context>
 <context>
@@ -413,42 +413,42 @@
     <message>
         <source>m could mean milli or mega, write M for mega</source>
         <extracomment>&quot;1m&quot; typed: lower-case m is milli in SI, and mega in the window&apos;s own &quot;1 m&quot; caption.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>m peut signifier milli ou méga, écrivez M pour méga</translation>
     </message>
     <message>
         <source>below %1 ohms, the smallest value the bands show</source>
-        <translation type="unfinished"></translation>
+        <translation>moins de %1 ohm, la plus petite valeur que montrent les anneaux</translation>
     </message>
     <message>
         <source>not a multiple of %1 ohms</source>
-        <translation type="unfinished"></translation>
+        <translation>pas un multiple de %1 ohm</translation>
     </message>
     <message>
         <source>above %1 gigohms, the largest value the bands show</source>
-        <translation type="unfinished"></translation>
+        <translation>plus de %1 gigaohms, la plus grande valeur que montrent les anneaux</translation>
     </message>
     <message>
         <source>no tolerance band of that value, the bands have %1 percent</source>
         <extracomment>%1 lists the tolerances there are: &quot;1, 2, 5 and 10&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>aucun anneau de tolérance de cette valeur, les anneaux ont %1 pour cent</translation>
     </message>
     <message>
         <source>not a resistance, a tolerance or colours</source>
-        <translation type="unfinished"></translation>
+        <translation>ni une résistance, ni une tolérance, ni des couleurs</translation>
     </message>
     <message>
         <source>the bands show no sign</source>
-        <translation type="unfinished"></translation>
+        <translation>les anneaux ne montrent pas de signe</translation>
     </message>
     <message>
         <source>%1 could mean %2 or %3, type the one you mean</source>
         <extracomment>A number that the user&apos;s locale may have grouped: &quot;1.000 could mean 1000 or 1,000, ...&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 peut signifier %2 ou %3, saisissez la valeur voulue</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <extracomment>A typed text the bands cannot show: what was typed, then why.</extracomment>
-        <translation type="unfinished">%1&#xa0;: %2 {1,?}</translation>
+        <translation>%1, %2</translation>
     </message>
 </context>
 </TS>

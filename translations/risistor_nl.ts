@@ -83,83 +83,83 @@
     <name>colours</name>
     <message>
         <source>%1 is not a colour</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is geen kleur</translation>
     </message>
     <message>
         <source>%1 or %2</source>
         <extracomment>The last two of a choice of colours: &quot;black or blue&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 of %2</translation>
     </message>
     <message>
         <source>%1 could be %2</source>
         <extracomment>A shortened colour that several begin with: &quot;bl could be black or blue&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 kan %2 zijn</translation>
     </message>
     <message>
         <source>%1 cannot be the first digit</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kan niet het eerste cijfer zijn</translation>
     </message>
     <message>
         <source>%1 cannot be the second digit</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kan niet het tweede cijfer zijn</translation>
     </message>
     <message>
         <source>%1 cannot be the third digit</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kan niet het derde cijfer zijn</translation>
     </message>
     <message>
         <source>%1 cannot be the multiplier</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kan niet de vermenigvuldiger zijn</translation>
     </message>
     <message>
         <source>%1 cannot be the tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kan niet de tolerantie zijn</translation>
     </message>
     <message>
         <source>the window has no band for a sixth colour, the temperature coefficient</source>
         <extracomment>A sixth band gives the temperature coefficient.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>het venster heeft geen ring voor een zesde kleur, de temperatuurcoëfficiënt</translation>
     </message>
     <message>
         <source>type three, four or five colours</source>
-        <translation type="unfinished"></translation>
+        <translation>typ drie, vier of vijf kleuren</translation>
     </message>
 </context>
 <context>
     <name>entry</name>
     <message>
         <source>Typing a value or colours sets the bands.</source>
-        <translation type="unfinished"></translation>
+        <translation>Door een waarde of kleuren te typen stelt u de ringen in.</translation>
     </message>
     <message>
         <source>%1, read from the other end</source>
         <extracomment>Typed colours that were read from the other end: the bands set, then how they were read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, vanaf de andere kant gelezen</translation>
     </message>
     <message>
         <source>%1, the tolerance band left as it was</source>
         <extracomment>Three typed colours: the bands set; the tolerance band keeps its colour.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, de tolerantiering blijft ongewijzigd</translation>
     </message>
     <message>
         <source>value or colours to set the bands</source>
-        <translation type="unfinished"></translation>
+        <translation>waarde of kleuren om de ringen in te stellen</translation>
     </message>
     <message>
         <source>entry for a value or colours, Enter sets the bands</source>
-        <translation type="unfinished"></translation>
+        <translation>invoer voor een waarde of kleuren, Enter stelt de ringen in</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <extracomment>Typed colours confirmed below the resistor: the bands set, then the result.</extracomment>
-        <translation type="unfinished">%1: %2 {1,?}</translation>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
     <name>resistor</name>
     <message>
         <source>resistor, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>weerstand, %1</translation>
     </message>
 </context>
 <context>
@@ -183,54 +183,54 @@
     <message>
         <source>%1, %2</source>
         <extracomment>What is said of a result, one item after another.</extracomment>
-        <translation type="unfinished">%1: %2 {1,?}</translation>
+        <translation>%1, %2</translation>
     </message>
     <message numerus="yes">
         <source>%1 gigohms</source>
         <comment>a number of gigohms with decimals; the count is its whole part</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 gigohm</numerusform>
+            <numerusform>%1 gigohm</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 gigohms</source>
         <comment>a whole number of gigohms</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 gigohm</numerusform>
+            <numerusform>%1 gigohm</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 megohms</source>
         <comment>a number of megohms with decimals; the count is its whole part</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 megohm</numerusform>
+            <numerusform>%1 megohm</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 megohms</source>
         <comment>a whole number of megohms</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 megohm</numerusform>
+            <numerusform>%1 megohm</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 kilohms</source>
         <comment>a number of kilohms with decimals; the count is its whole part</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 kilohm</numerusform>
+            <numerusform>%1 kilohm</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 kilohms</source>
         <comment>a whole number of kilohms</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 kilohm</numerusform>
+            <numerusform>%1 kilohm</numerusform>
         </translation>
     </message>
 </context>
@@ -244,17 +244,17 @@
     <message>
         <source>not a standard value, nearest E24 %1, E96 %2</source>
         <extracomment>The nearest standard values: &quot;4.7 kΩ&quot; and &quot;4.75 kΩ&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>geen standaardwaarde, dichtstbij E24 %1, E96 %2</translation>
     </message>
     <message>
         <source>a standard %1 value</source>
         <extracomment>Said after a result: the coarsest series that holds it, &quot;a standard E6 value&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>een standaardwaarde uit %1</translation>
     </message>
     <message>
         <source>not a standard value, nearest E24 %1</source>
         <extracomment>Said after a result: &quot;not a standard value, nearest E24 4.7 kilohms&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>geen standaardwaarde, dichtstbij E24 %1</translation>
     </message>
 </context>
 <context>
@@ -349,7 +349,7 @@
     <message>
         <source>%1 %2</source>
         <extracomment>A band just set, said to screen readers: the band, its colour (&quot;first digit yellow&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -357,51 +357,51 @@
     <message>
         <source>black</source>
         <extracomment>The names of a colour a user may type, separated by spaces: the usual name, then others.</extracomment>
-        <translation type="unfinished">zwart</translation>
+        <translation>zwart</translation>
     </message>
     <message>
         <source>brown</source>
-        <translation type="unfinished">bruin</translation>
+        <translation>bruin</translation>
     </message>
     <message>
         <source>red</source>
-        <translation type="unfinished">rood</translation>
+        <translation>rood</translation>
     </message>
     <message>
         <source>orange</source>
-        <translation type="unfinished">oranje</translation>
+        <translation>oranje</translation>
     </message>
     <message>
         <source>yellow</source>
-        <translation type="unfinished">geel</translation>
+        <translation>geel</translation>
     </message>
     <message>
         <source>green</source>
-        <translation type="unfinished">groen</translation>
+        <translation>groen</translation>
     </message>
     <message>
         <source>blue</source>
-        <translation type="unfinished">blauw</translation>
+        <translation>blauw</translation>
     </message>
     <message>
         <source>violet purple</source>
-        <translation type="unfinished"></translation>
+        <translation>violet paars</translation>
     </message>
     <message>
         <source>grey gray</source>
-        <translation type="unfinished"></translation>
+        <translation>grijs</translation>
     </message>
     <message>
         <source>white</source>
-        <translation type="unfinished">wit</translation>
+        <translation>wit</translation>
     </message>
     <message>
         <source>gold</source>
-        <translation type="unfinished">goud</translation>
+        <translation>goud</translation>
     </message>
     <message>
         <source>silver</source>
-        <translation type="unfinished">zilver</translation>
+        <translation>zilver</translation>
     </message>
 </context>
 <context>
@@ -413,42 +413,42 @@
     <message>
         <source>m could mean milli or mega, write M for mega</source>
         <extracomment>&quot;1m&quot; typed: lower-case m is milli in SI, and mega in the window&apos;s own &quot;1 m&quot; caption.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>m kan milli of mega betekenen, schrijf M voor mega</translation>
     </message>
     <message>
         <source>below %1 ohms, the smallest value the bands show</source>
-        <translation type="unfinished"></translation>
+        <translation>kleiner dan %1 ohm, de kleinste waarde die de ringen tonen</translation>
     </message>
     <message>
         <source>not a multiple of %1 ohms</source>
-        <translation type="unfinished"></translation>
+        <translation>geen veelvoud van %1 ohm</translation>
     </message>
     <message>
         <source>above %1 gigohms, the largest value the bands show</source>
-        <translation type="unfinished"></translation>
+        <translation>groter dan %1 gigohm, de grootste waarde die de ringen tonen</translation>
     </message>
     <message>
         <source>no tolerance band of that value, the bands have %1 percent</source>
         <extracomment>%1 lists the tolerances there are: &quot;1, 2, 5 and 10&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>geen tolerantiering van die waarde, de ringen hebben %1 procent</translation>
     </message>
     <message>
         <source>not a resistance, a tolerance or colours</source>
-        <translation type="unfinished"></translation>
+        <translation>geen weerstand, tolerantie of kleuren</translation>
     </message>
     <message>
         <source>the bands show no sign</source>
-        <translation type="unfinished"></translation>
+        <translation>de ringen tonen geen voorteken</translation>
     </message>
     <message>
         <source>%1 could mean %2 or %3, type the one you mean</source>
         <extracomment>A number that the user&apos;s locale may have grouped: &quot;1.000 could mean 1000 or 1,000, ...&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 kan %2 of %3 betekenen, typ wat u bedoelt</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <extracomment>A typed text the bands cannot show: what was typed, then why.</extracomment>
-        <translation type="unfinished">%1: %2 {1,?}</translation>
+        <translation>%1, %2</translation>
     </message>
 </context>
 </TS>
