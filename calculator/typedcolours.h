@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calculator/typedvalue.h"
+#include "calculator/typedtext.h"
 
 #include <optional>
 #include <string_view>

@@ -331,12 +331,6 @@ TTypedValue ReadNumberValue(std::string_view typed, const TReadingRules &rules)
 
 } // namespace
 
-TRefusal RefusalOf(std::string_view Typed, const std::string &Why)
-{
-    //: A typed text the bands cannot show: what was typed, then why.
-    return TRefusal{Arg(Translate("value", "%1, %2"), {std::string(Typed), Why})};
-}
-
 TTypedValue ReadTypedValue(std::string_view Text, const TReadingRules &Rules)
 {
     const std::string_view typed = Trimmed(Text);

@@ -5,12 +5,14 @@
 #include "app.h"
 #include "bandcolours.h"
 #include "message.h"
+#include "typedcheck.h"
 
 #include "calculator/form1.h"
 #include "calculator/typedvalue.h"
 #include "calculator/valueentry.h"
 #include "vcl/formatsettings.h"
 
+#include <QRandomGenerator>
 #include <QScrollArea>
 #include <QtTest>
 
@@ -26,19 +28,17 @@ namespace {
 QString Outcome(const TTypedValue &value)
 {
     const auto name = [](TCijferBerekening code) { return QString::fromUtf8(BandCodes[code].ColourName); };
-    if (const auto *bands = std::get_if<TResistanceBands>(&value)) {
-        QStringList names;
-        for (const TCijferBerekening code : bands->Codes)
-            names << name(code);
-        return names.join(' ');
-    }
-    if (const auto *colours = std::get_if<TColourBands>(&value)) {
-        QStringList names;
-        for (const TCijferBerekening code : colours->Codes)
-            names << name(code);
-        names << (colours->Tolerance ? name(*colours->Tolerance) : "-");
-        return "colours " + names.join(' ') + (colours->Reversed ? " reversed" : "");
-    }
+    const auto names = [&](const std::array<TCijferBerekening, 4> &codes) {
+        QStringList list;
+        for (const TCijferBerekening code : codes)
+            list << name(code);
+        return list.join(' ');
+    };
+    if (const auto *bands = std::get_if<TResistanceBands>(&value))
+        return names(bands->Codes);
+    if (const auto *colours = std::get_if<TColourBands>(&value))
+        return "colours " + names(colours->Codes) + " " + (colours->Tolerance ? name(*colours->Tolerance) : "-") +
+               (colours->Reversed ? " reversed" : "");
     if (const auto *tolerance = std::get_if<TToleranceBand>(&value))
         return "band 5 " + name(tolerance->Code);
     return "refused: " + QString::fromStdString(std::get<TRefusal>(value).Reason);
@@ -55,6 +55,8 @@ private slots:
     void readsWhatIsTyped();
     void beginsAValue_data();
     void beginsAValue();
+    void anyTextIsReadSoundly_data();
+    void anyTextIsReadSoundly();
 
     void initTestCase();
     void init();
@@ -275,6 +277,38 @@ void TestValueEntry::beginsAValue()
     QFETCH(QString, character);
     QFETCH(bool, begins);
     QCOMPARE(CanBeginValue(character.toStdString()), begins);
+}
+
+void TestValueEntry::anyTextIsReadSoundly_data()
+{
+    QTest::addColumn<QString>("decimal");
+    QTest::addColumn<QString>("thousands");
+    QTest::newRow("C") << "." << "";
+    QTest::newRow("German") << "," << ".";
+    QTest::newRow("English") << "." << ",";
+    QTest::newRow("French") << "," << QString::fromUtf8("\u202F");
+}
+
+void TestValueEntry::anyTextIsReadSoundly()
+{
+    // Random texts of what values and colours are made of, seeded so that a failure replays.
+    QFETCH(QString, decimal);
+    QFETCH(QString, thousands);
+    TReadingRules rules = ReadingRules();
+    rules.DecimalSeparator = decimal.toStdString();
+    rules.ThousandSeparator = thousands.toStdString();
+    FormatSettings.DecimalSeparator = rules.DecimalSeparator;
+    const std::vector<std::string> pieces{"0", "1", "4", "7", "9", "00", "470", ".", ",", "\u202F", " ", "-", "+", "%",
+                                          "\u00B1", "k", "K", "R", "r", "M", "m", "G", "\u03A9", "ohm", "s", "red", "gold",
+                                          "silver", "BN", "bl", "br", "white", "gr", "\xFF", "\u00FC"};
+    QRandomGenerator random(2312);
+    for (int i = 0; i < 20000; ++i) {
+        std::string text;
+        for (int n = int(random.bounded(1, 9)); n > 0; --n)
+            text += pieces[random.bounded(int(pieces.size()))];
+        const std::string fault = TypedValueFault(text, rules);
+        QVERIFY2(fault.empty(), (text + ": " + fault).c_str());
+    }
 }
 
 void TestValueEntry::initTestCase()
