@@ -3,8 +3,9 @@
 # reaches the synthesiser (tests/orca-session.sh), after speech-dispatcher's symbol pre-processing
 # at Orca's default punctuation level. The result after Enter, after a typed value, after typed
 # colours and after the accessibility press action, each with its standard-value note; the
-# confirmation of a band set by a click; the reason a typed value is refused; and no punctuation
-# spelled out in any of it. Three sessions in a row, each from a fresh start.
+# confirmation of a band set by a click; the reason a typed value is refused; the result line in
+# flat review, its unit said once; and no punctuation spelled out in any of it but the window's
+# own captions, which flat review reads as they stand. Three sessions in a row, each from a fresh start.
 #
 #   orca.sh PROGRAM
 set -uo pipefail
@@ -76,6 +77,23 @@ session() {
     orca_key Return
     # (speech-dispatcher hands the synthesiser a decimal point with a space before it: "0 .47".)
     heard "0R47 as ohms" '(^|[^0-9])0 ?\.47 ohms'
+
+    # Flat review, from the line of Calculate up to the result's: the result and its unit once.
+    orca_quiet 0.5 >/dev/null
+    orca_mark
+    orca_review current-line
+    orca_review previous-line
+    local line
+    if line=$(orca_wait 'ohm' 6 | grep -iE 'ohm' | tail -n 1); then
+        if [ "$(grep -oiE 'ohm|Ω|omega' <<<"$line" | wc -l)" -eq 1 ]; then
+            passed=$((passed + 1))
+            echo "  the result line in flat review: '$line'"
+        else
+            fail "flat review says the unit more than once: '$line'"
+        fi
+    else
+        fail "flat review did not reach the result line: $(orca_spoken | tr '\n' '|')"
+    fi
 
     # Colours as read off a resistor: the bands set, then the result.
     orca_mark
