@@ -3,6 +3,7 @@
 #include "vcl/translation.h"
 
 #include <algorithm>
+#include <charconv>
 #include <string>
 
 namespace {
@@ -53,11 +54,34 @@ TScaled Scaled(std::string_view shown, std::string_view separator, int smallest)
     return {whole + (fraction.empty() ? "" : std::string(separator) + fraction), power};
 }
 
+// Whether the text is a number as the result line writes it: digits, with at most one separator.
+bool IsShownNumber(std::string_view shown, std::string_view separator)
+{
+    if (separator.empty())
+        return false;
+    bool digit = false, separated = false;
+    for (std::size_t i = 0; i < shown.size();) {
+        if (shown.substr(i).starts_with(separator) && !separated) {
+            separated = true;
+            i += separator.size();
+        } else if (shown[i] >= '0' && shown[i] <= '9') {
+            digit = true;
+            ++i;
+        } else {
+            return false;
+        }
+    }
+    return digit;
+}
+
 // The count a number's words follow: its whole part, as French counts "1,5 ohm".
 int CountOf(const std::string &number, std::string_view separator)
 {
     const std::string whole = number.substr(0, number.find(separator));
-    return whole.size() > 9 ? 1000000000 : std::stoi("0" + whole);
+    int count = 0;
+    if (whole.size() > 9 || std::from_chars(whole.data(), whole.data() + whole.size(), count).ec != std::errc())
+        return whole.empty() ? 0 : 1000000000;
+    return count;
 }
 
 // A number of ohms times ten to the power given (0, 3, 6 or 9), in words.
@@ -93,7 +117,7 @@ std::string InWords(const std::string &number, int power, std::string_view separ
 
 std::string WithSiPrefix(std::string_view Shown, std::string_view Separator)
 {
-    if (Shown.empty())
+    if (!IsShownNumber(Shown, Separator))
         return {};
     const TScaled scaled = Scaled(Shown, Separator, -3);
     const char *prefix = scaled.Power == 9 ? "G" : scaled.Power == 6 ? "M" : scaled.Power == 3 ? "k" : scaled.Power == -3 ? "m" : "";
@@ -102,12 +126,12 @@ std::string WithSiPrefix(std::string_view Shown, std::string_view Separator)
 
 std::string InOhms(std::string_view Shown, std::string_view Separator)
 {
-    return Shown.empty() ? std::string() : InWords(std::string(Shown), 0, Separator);
+    return IsShownNumber(Shown, Separator) ? InWords(std::string(Shown), 0, Separator) : std::string();
 }
 
 std::string SpokenResistance(std::string_view Shown, std::string_view Separator)
 {
-    if (Shown.empty())
+    if (!IsShownNumber(Shown, Separator))
         return {};
     const TScaled scaled = Scaled(Shown, Separator, 0);
     return InWords(scaled.Number, scaled.Power, Separator);

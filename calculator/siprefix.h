@@ -4,7 +4,8 @@
 #include <string_view>
 
 // A shown resistance ("4700", "0.47", in the separator given) written shorter, worked out from
-// its text alone, the separator kept. Both are empty for an empty text.
+// its text alone, the separator kept. Each is empty for a text that is no such number (an empty
+// one too), and for an empty separator, with which no number is written.
 
 // For the eye, with an SI prefix and the unit's sign: "4700" gives "4.7 kΩ", "0.01" gives "10 mΩ".
 std::string WithSiPrefix(std::string_view Shown, std::string_view Separator);

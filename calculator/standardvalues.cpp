@@ -4,6 +4,7 @@
 #include "vcl/translation.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -44,6 +45,8 @@ struct TMantissa
 
 std::optional<TMantissa> MantissaOf(std::string_view shown, std::string_view separator)
 {
+    if (separator.empty())
+        return std::nullopt;  // no number is written without one
     std::string digits;
     int power = 0;
     bool fraction = false;
@@ -67,7 +70,9 @@ std::optional<TMantissa> MantissaOf(std::string_view shown, std::string_view sep
         digits += '0';
         --power;
     }
-    return TMantissa{std::stoi(digits), power};
+    int value = 0;
+    std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    return TMantissa{value, power};
 }
 
 // A value as plain decimal text in the separator given: 475 at power 1 is "4750".

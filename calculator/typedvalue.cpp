@@ -4,6 +4,7 @@
 #include "vcl/translation.h"
 
 #include <algorithm>
+#include <charconv>
 #include <optional>
 #include <vector>
 
@@ -245,7 +246,9 @@ TTypedValue ToleranceFor(std::string_view typed, const TDecimal &value, std::str
         const auto tolerance = ReadNumber(scanner, TReadingRules{});
         if (tolerance && tolerance->Normalised() == value.Normalised())
             return TToleranceBand{code};
-        offered.emplace_back(std::stod(std::string(row->Tolerance)), Shown(row->Tolerance, separator));
+        double percent = 0;
+        std::from_chars(row->Tolerance.data(), row->Tolerance.data() + row->Tolerance.size(), percent);
+        offered.emplace_back(percent, Shown(row->Tolerance, separator));
     }
     std::sort(offered.begin(), offered.end());
     std::vector<std::string> list;

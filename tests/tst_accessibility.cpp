@@ -274,6 +274,11 @@ void TestAccessibility::siPrefix_data()
     QTest::newRow("comma, kilo") << "4700" << "," << "4,7 k\u03A9";
     QTest::newRow("comma, milli") << "0,01" << "," << "10 m\u03A9";
     QTest::newRow("empty") << "" << "." << "";
+    // What no result line shows is refused with nothing.
+    QTest::newRow("no separator") << "4700" << "" << "";
+    QTest::newRow("not a number") << "4x7" << "." << "";
+    QTest::newRow("two separators") << "4.7.1" << "." << "";
+    QTest::newRow("a separator alone") << "." << "." << "";
 }
 
 void TestAccessibility::siPrefix()

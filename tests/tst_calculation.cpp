@@ -358,6 +358,9 @@ void TestCalculation::standardValueNote_data()
     QTest::newRow("nearest above the smallest") << "0.05" << "." << QString::fromUtf8("not a standard value, nearest E24 30 m\u03A9, E96 100 m\u03A9");
     QTest::newRow("zero") << "0" << "." << "";
     QTest::newRow("empty") << "" << "." << "";
+    // What no result line shows is refused with nothing, and ends.
+    QTest::newRow("no separator") << "4700" << "" << "";
+    QTest::newRow("not a number") << "4x7" << "." << "";
 }
 
 void TestCalculation::standardValueNote()

@@ -55,6 +55,7 @@ private slots:
     void readsWhatIsTyped();
     void beginsAValue_data();
     void beginsAValue();
+    void aToleranceAmongCodesWithoutOne();
     void anyTextIsReadSoundly_data();
     void anyTextIsReadSoundly();
 
@@ -277,6 +278,20 @@ void TestValueEntry::beginsAValue()
     QFETCH(QString, character);
     QFETCH(bool, begins);
     QCOMPARE(CanBeginValue(character.toStdString()), begins);
+}
+
+void TestValueEntry::aToleranceAmongCodesWithoutOne()
+{
+    // Band 5 offered every code there is, and a byte that is none: those without a tolerance are
+    // passed over.
+    TReadingRules rules = ReadingRules();
+    rules.Offered[4].clear();
+    for (const TBandCode &code : BandCodes)
+        rules.Offered[4].push_back(code.Code);
+    rules.Offered[4].push_back(static_cast<TCijferBerekening>(200));
+    QCOMPARE(Outcome(ReadTypedValue("0.25%", rules)), QString("band 5 blue"));
+    QCOMPARE(Outcome(ReadTypedValue("3%", rules)),
+             QString("refused: 3%, no tolerance band of that value, the bands have 0.1, 0.25, 0.5, 1, 2, 5 and 10 percent"));
 }
 
 void TestValueEntry::anyTextIsReadSoundly_data()
