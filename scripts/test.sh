@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs the whole test suite: once as built, and once more built with the
-# address and undefined-behaviour sanitizers, which also report leaks.
+# address and undefined-behaviour sanitizers, which also report leaks, and with link-time
+# optimisation, as distributions build packages.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -35,5 +36,5 @@ packages=(
 "$root/scripts/setup.sh" --installed "$root/build"
 ctest --test-dir "$root/build" --output-on-failure --timeout 300 -j"$(nproc)"
 
-"$root/scripts/setup.sh" --installed "$root/build-asan" -DRISISTOR_SANITIZE=ON
+"$root/scripts/setup.sh" --installed "$root/build-asan" -DRISISTOR_SANITIZE=ON -DCMAKE_INTERPROCEDURAL_OPTIMIZATION=ON
 ctest --test-dir "$root/build-asan" --output-on-failure --timeout 300 -j"$(nproc)"
