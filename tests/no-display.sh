@@ -46,7 +46,11 @@ printf '[Paths]\nPlugins=%s\n' "$work/no-wayland/plugins" >"$work/no-wayland/qt.
 # case NAME STATUS EXPECTED-TEXT [COMMAND-PREFIX...] -- VARIABLE=VALUE...: runs the program with
 # only those display variables set (the runtime folder an empty one unless named). Status 1: it
 # fails, saying the text in one line. Status 124: it starts and runs on (the window open) until
-# stopped, having said the text in one line, or nothing when the text is empty.
+# stopped, having said the text in one line, or nothing when the text is empty. With
+# library_said set, a library beneath Qt says that too, itself, on stderr, before (as it would
+# to any Qt program: stderr is the library's own), and it takes that many lines.
+library_said=
+library_lines=0
 case_() {
     local name=$1 expected_status=$2 expected=$3
     shift 3
@@ -64,14 +68,15 @@ case_() {
     lines=$(printf '%s' "$output" | grep -c '')
     local expected_lines=1
     [ -z "$expected" ] && expected_lines=0
+    expected_lines=$((expected_lines + library_lines))
     if [ "$status" -ne "$expected_status" ]; then
         echo "FAIL: $name: exit status $status, not $expected_status; it said: $output"
         failed=$((failed + 1))
     elif [ "$lines" -ne "$expected_lines" ]; then
         echo "FAIL: $name: $lines lines, not $expected_lines: $output"
         failed=$((failed + 1))
-    elif [[ "$output" != *"$expected"* ]]; then
-        echo "FAIL: $name: '$output' does not say '$expected'"
+    elif [[ "$output" != *"$expected"* ]] || [[ "$output" != "$library_said"* ]]; then
+        echo "FAIL: $name: '$output' does not say '$library_said' then '$expected'"
         failed=$((failed + 1))
     else
         echo "ok: $name: ${output:-(nothing said)}"
@@ -84,7 +89,10 @@ no_wayland_plugin=("$work/no-wayland/$(basename "$program")")
 # What fails, and the one line that says why.
 case_ "nothing set" 1 "no display to open the window on (DISPLAY and WAYLAND_DISPLAY are not set)" -- 
 case_ "a display no server runs" 1 "cannot open display \":$stale\"" -- DISPLAY=":$stale"
+# Xlib says its own word on the refusal, and an empty line, as to a bare Qt window.
+library_said="Authorization required, but no authorization protocol specified" library_lines=2
 case_ "authorisation refused" 1 "cannot open display \":$display\"" -- DISPLAY=":$display" XAUTHORITY=/dev/null
+library_said= library_lines=0
 case_ "a Wayland display that is not there, and no X" 1 \
     "cannot connect to the Wayland display \"bogus\"; cannot open an X display: DISPLAY is not set" -- WAYLAND_DISPLAY=bogus
 case_ "neither display there" 1 "cannot connect to the Wayland display \"bogus\"; cannot open display \":$stale\"" -- \

@@ -1,6 +1,7 @@
 #include "vcl/toolkit.h"
 
 #include "vcl/formatsettings.h"
+#include "vcl/private/heldoutput.h"
 #include "vcl/private/waylandglobals.h"
 #include "vcl/sysutils.h"
 #include "vcl/translation.h"
@@ -54,47 +55,6 @@ char *qtArgv[] = {nullptr, nullptr};
 
 std::string programName;
 
-// While Qt starts, what the libraries beneath it print straight to stderr (Xlib's word on a
-// refused authorisation, say) is held in a file too, and passed on only when the start succeeds.
-int savedStderr = -1;
-std::FILE *heldStderr = nullptr;
-
-void HoldStderr()
-{
-    std::fflush(stderr);
-    heldStderr = std::tmpfile();
-    if (!heldStderr)
-        return;
-    savedStderr = dup(STDERR_FILENO);
-    if (savedStderr < 0 || dup2(fileno(heldStderr), STDERR_FILENO) < 0) {
-        // Nothing is held, then; the file must not linger on a number that stderr was meant for.
-        if (savedStderr >= 0)
-            close(savedStderr);
-        savedStderr = -1;
-        std::fclose(heldStderr);
-        heldStderr = nullptr;
-    }
-}
-
-// Restores stderr; passes on what was held when asked to.
-void ReleaseStderr(bool passOn)
-{
-    if (!heldStderr)
-        return;
-    std::fflush(stderr);
-    dup2(savedStderr, STDERR_FILENO);
-    close(savedStderr);
-    savedStderr = -1;
-    if (passOn) {
-        std::rewind(heldStderr);
-        char buffer[4096];
-        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, heldStderr)) > 0;)
-            std::fwrite(buffer, 1, n, stderr);
-    }
-    std::fclose(heldStderr);
-    heldStderr = nullptr;
-}
-
 // A line of the program's own on stderr: "risistor: ...".
 void Say(const std::string &text)
 {
@@ -103,7 +63,7 @@ void Say(const std::string &text)
 
 [[noreturn]] void FailToStart(const std::string &cause)
 {
-    ReleaseStderr(false);
+    HeldOutputStop();
     Say(cause);
     std::fflush(stderr);
     // Not exit(): this runs inside the toolkit's fatal error, with its start half done.
@@ -277,11 +237,25 @@ void SayFallback()
                 {WhyNot(tried), Quoted(QGuiApplication::platformName().toUtf8())}));
 }
 
-void HoldMessage(QtMsgType type, const QMessageLogContext &, const QString &text)
+// The line Qt's Wayland client says as it ends the process because the compositor broke the
+// connection: ended by _exit, not by a signal, so it is said at once, even while Qt starts.
+bool SaidAsQtEnds(const QString &text)
+{
+    return text.startsWith(QLatin1String("The Wayland connection"));
+}
+
+void PassOn(QtMsgType type, const QMessageLogContext &context, const QString &text);
+
+void HoldMessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
     if (type == QtFatalMsg)
         FailToStart(StartFailureCause());
+    if (SaidAsQtEnds(text))
+        return PassOn(type, context, text);
     heldMessages.append({type, text});
+    // As Qt would print it, for a crash before it is passed on.
+    const QByteArray line = (qFormatLogMessage(type, context, text) + QLatin1Char('\n')).toLocal8Bit();
+    HeldOutputAppend(line.constData(), std::size_t(line.size()));
 }
 
 // Qt's Wayland client says that its connection broke from each thread that finds it broken, so
@@ -300,7 +274,7 @@ void Output(QtMsgType type, const QMessageLogContext &context, const QString &te
 
 void PassOn(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
-    if (!text.startsWith(QLatin1String("The Wayland connection")))
+    if (!SaidAsQtEnds(text))
         return Output(type, context, text);
     if (connectionBrokeTaken.exchange(true)) {
         while (!connectionBrokeSaid)
@@ -330,14 +304,14 @@ std::unique_ptr<QApplication> StartToolkit(const std::string &name, const char *
 
     qtArgv0 = argv0 && *argv0 ? argv0 : name;
     qtArgv[0] = qtArgv0.data();
-    HoldStderr();
+    HeldOutputStart();
     previousHandler = qInstallMessageHandler(HoldMessage);
     auto application = std::make_unique<QApplication>(qtArgc, qtArgv);
     if (const int depth = UnusableScreenDepth())
         FailToStart(Arg(Translate("start", "the screen's colour depth (%n bits) cannot show the window; %1 bits or more are needed",
                                   nullptr, depth),
                         {"15"}));
-    ReleaseStderr(true);
+    HeldOutputStop();
     SayFallback();
     PassOnHeldMessages();
     return application;

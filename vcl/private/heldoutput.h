@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstddef>
+
+// Qt's messages, held back while it starts, reach stderr however the start ends. The toolkit
+// holds them as they come (HeldOutputAppend, already formatted as Qt prints them); a fatal
+// signal in that time (a crash inside a library, an abort) writes what is held to stderr, as a
+// bare Qt program would have printed it, and then takes its course as it would have without us:
+// the handler that was there before, a sanitizer's report say, or the default, which ends the
+// process with that signal. stderr itself is never moved, so what the libraries write there
+// themselves arrives as it is written.
+
+// Starts holding: catches the fatal signals until HeldOutputStop.
+void HeldOutputStart();
+// Keeps a message's text for a fatal signal to write; what does not fit is left out.
+void HeldOutputAppend(const char *text, std::size_t size);
+// Stops holding: the fatal signals are handled as before HeldOutputStart, and what was held is
+// forgotten (the toolkit passes its messages on itself).
+void HeldOutputStop();
