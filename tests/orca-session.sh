@@ -10,7 +10,8 @@
 #   orca_wait 'return' 5 || ...              waits for a line said since the mark; prints them
 #   orca_quiet                               waits until Orca stops talking; prints the lines
 #   orca_stop                                ends it all; orca_start sets an EXIT trap that does
-#                                            it, unless the test has an EXIT trap of its own
+#                                            it, unless the test has an EXIT trap of its own, and
+#                                            does it itself when it fails, leaving no process
 #
 # Isolation. Orca refuses to start while `pgrep -u UID -x orca` finds another Orca of the same
 # user anywhere on the machine, and `orca --replace` kills those. So the stack runs in a PID
@@ -167,6 +168,7 @@ orca_start() {
     cp "$program" "$orca_work/bin/" && cp -r "$orca_here/orca" "$orca_work/stack" &&
         cp "$orca_here/atspi.py" "$orca_work/stack/" || {
         echo "FAIL: the program and the stack could not be copied for the Orca session"
+        orca_stop
         return 1
     }
     program=$orca_work/bin/$(basename "$program")
@@ -174,7 +176,7 @@ orca_start() {
     trap -p EXIT | grep -q . || trap orca_stop EXIT
 
     # (Started without -auth, Xvfb takes local clients of any user, so ours too.)
-    start_xvfb -screen 0 1280x1024x24 || return 1
+    start_xvfb -screen 0 1280x1024x24 || { orca_stop; return 1; }
     # Our end of the FIFO that the stack watches to end with us (see orca/stack.sh): opened only
     # now, so that Xvfb does not hold it too.
     exec {orca_alive_fd}<>"$orca_work/alive"
@@ -206,8 +208,9 @@ orca_start() {
         sleep 0.05
     done
     if ! grep -q '^program$' "$orca_work/state" 2>/dev/null; then
-        echo "FAIL: the Orca session did not start"
+        echo "FAIL: the Orca session did not start: $(grep '^failed' "$orca_work/state" 2>/dev/null || echo "the stack ended")"
         orca_logs
+        orca_stop
         return 1
     fi
     orca_window=$(cat "$orca_work/window")
@@ -215,6 +218,7 @@ orca_start() {
     if ! xdotool windowfocus --sync "$orca_window" 2>"$orca_work/logs/focus.log"; then
         echo "FAIL: the program's window could not be focused"
         orca_logs
+        orca_stop
         return 1
     fi
 }
@@ -225,7 +229,8 @@ orca_stop() {
         # every process left in the namespace; unshare then reaps it and ends. (unshare blocks
         # TERM and INT; killed itself, it would still take its child along, --kill-child.)
         local first=()
-        read -ra first <"/proc/$orca_stack_pid/task/$orca_stack_pid/children" 2>/dev/null
+        kill -0 "$orca_stack_pid" 2>/dev/null &&
+            read -ra first <"/proc/$orca_stack_pid/task/$orca_stack_pid/children" 2>/dev/null
         ((${#first[@]})) && kill -KILL "${first[@]}" 2>/dev/null
         for _ in $(seq 100); do
             kill -0 "$orca_stack_pid" 2>/dev/null || break

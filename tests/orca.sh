@@ -130,13 +130,15 @@ session() {
     fi
 
     orca_stop
+    return 0
 }
 
 started=$(date +%s)
 for run in 1 2 3; do
     echo "session $run"
-    session
+    # A session that cannot start says why; the next would not start either.
+    session || break
 done
-echo "three sessions in $(($(date +%s) - started)) s"
+echo "$run session(s) in $(($(date +%s) - started)) s"
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

@@ -4,10 +4,15 @@ that launches a client itself does: one end of a socket pair goes to the command
 relayed, descriptors included, to the compositor's socket.
 
     wayland-socket.py COMPOSITOR-SOCKET-PATH COMMAND [ARG...]     exits with the command's status
+
+The relay outlives the command: a termination asked of it (timeout's, which comes to the relay
+and the command together) is passed on to the command, and the relay goes on until the command
+has ended, so that the command never sees its connection break under it.
 """
 import array
 import os
 import selectors
+import signal
 import socket
 import subprocess
 import sys
@@ -21,6 +26,8 @@ env = dict(os.environ, WAYLAND_SOCKET=str(theirs.fileno()))
 env.pop("WAYLAND_DISPLAY", None)
 child = subprocess.Popen(command, env=env, pass_fds=[theirs.fileno()])
 theirs.close()
+for kind in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
+    signal.signal(kind, lambda number, _: child.send_signal(number))
 
 selector = selectors.DefaultSelector()
 selector.register(ours, selectors.EVENT_READ, compositor)

@@ -103,7 +103,9 @@ wl_pointer() { wl_as "$wl_work/bin/virtual-pointer" "$@"; }
 # The command line that runs what follows it in the session. (A command line, not a function,
 # so that the program started in the background is nsenter itself, not a shell around it.)
 _wl_enter() {
-    wl_enter=(nsenter --target "$wl_first" --pid --mount --
+    # --root and --wd too: inside a chroot, --mount alone would land in the host's tree, where
+    # sway's socket is not (util-linux#2144).
+    wl_enter=(nsenter --target "$wl_first" --pid --mount --root --wd --
         setpriv --reuid="$wl_uid" --regid="$wl_uid" --clear-groups --inh-caps=-all --
         env -i PATH=/usr/bin:/bin HOME="$wl_work/home" XDG_RUNTIME_DIR="$wl_work/runtime"
         WAYLAND_DISPLAY="$wl_display" SWAYSOCK="$wl_work/runtime/$wl_swaysock")
