@@ -24,4 +24,5 @@ start_xvfb() {
 stop_xvfb() {
     [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
     xvfb_pid=
+    return 0  # stopped, or none to stop: either way done, even under set -e in an EXIT trap
 }
