@@ -75,7 +75,8 @@ wl_start() {
         kill -0 "$wl_ns_pid" 2>/dev/null || tries=0
         sleep 0.05
     done
-    if ((tries == 0)); then
+    # (A session that ended leaves tries below zero: the loop counted it down once more.)
+    if ((tries <= 0)); then
         echo "FAIL: sway did not start: $(tail -n 5 "$wl_work/logs/sway.log")"
         return 1
     fi
