@@ -190,11 +190,11 @@ void TestCalculation::generalFormat()
 
 void TestCalculation::generalFormatUsesTheSeparatorEverywhere()
 {
-    const TFormatSettings comma{",", ""};
+    const TFormatSettings comma{","};
     QCOMPARE(FloatToStr(1.5e20, comma), std::string("1,5E20"));
     QCOMPARE(FloatToStr(0.0001, comma), std::string("0,0001"));
     QCOMPARE(FloatToStr(1234567.25, comma), std::string("1234567,25"));  // never grouped
-    QCOMPARE(FloatToStr(2.5, TFormatSettings{"\u066B", ""}), std::string("2\u066B5"));
+    QCOMPARE(FloatToStr(2.5, TFormatSettings{"\u066B"}), std::string("2\u066B5"));
 }
 
 void TestCalculation::strToInt_data()
@@ -295,8 +295,8 @@ void TestCalculation::formattingIgnoresTheCLibraryLocale()
 {
     UseLocale("nl_NL.UTF-8");
     QVERIFY(std::setlocale(LC_ALL, ""));  // what the application object does at start
-    QCOMPARE(FloatToStr(4.75, TFormatSettings{".", ""}), std::string("4.75"));
-    QCOMPARE(FloatToStr(1.5e-7, TFormatSettings{".", ""}), std::string("1.5E-7"));
+    QCOMPARE(FloatToStr(4.75, TFormatSettings{"."}), std::string("4.75"));
+    QCOMPARE(FloatToStr(1.5e-7, TFormatSettings{"."}), std::string("1.5E-7"));
     QCOMPARE(StrToInt("047"), 47);
     std::setlocale(LC_ALL, "C");
 }

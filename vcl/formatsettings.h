@@ -8,7 +8,7 @@
 struct TFormatSettings
 {
     std::string DecimalSeparator = ".";  // one character, UTF-8
-    std::string ThousandSeparator;       // one character, UTF-8; empty where the locale groups none
+    std::string ThousandSeparator = {};  // one character, UTF-8; empty where the locale groups none
 };
 
 // The settings every conversion uses unless given others; read from the user's locale by
