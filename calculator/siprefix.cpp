@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <optional>
 #include <string>
 
 namespace {
@@ -16,9 +17,12 @@ struct TScaled
 };
 
 // The shown text with the separator placed after the digit of the largest power of ten that is a
-// multiple of three and no larger than its first digit's, from 9 down to Smallest.
-TScaled Scaled(std::string_view shown, std::string_view separator, int smallest)
+// multiple of three and no larger than its first digit's, from 9 down to Smallest; nothing for a
+// text that is not a number as the result line writes it, digits with at most one separator.
+std::optional<TScaled> Scaled(std::string_view shown, std::string_view separator, int smallest)
 {
+    if (separator.empty())
+        return std::nullopt;
     // The digits of the text and the power of ten of its last one.
     const auto point = shown.find(separator);
     std::string digits(shown.substr(0, point));
@@ -28,9 +32,11 @@ TScaled Scaled(std::string_view shown, std::string_view separator, int smallest)
         digits += fraction;
         lastPower = -int(fraction.size());
     }
+    if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos)
+        return std::nullopt;
     digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size() - 1));  // keep one digit
     if (digits == "0")
-        return {"0", 0};
+        return TScaled{"0", 0};
     const int firstPower = lastPower + int(digits.size()) - 1;
     int power = smallest;
     for (int p = 9; p >= smallest; p -= 3)
@@ -51,27 +57,7 @@ TScaled Scaled(std::string_view shown, std::string_view separator, int smallest)
         fraction = digits.substr(digits.size() + shift);
     }
     fraction.erase(fraction.find_last_not_of('0') + 1);
-    return {whole + (fraction.empty() ? "" : std::string(separator) + fraction), power};
-}
-
-// Whether the text is a number as the result line writes it: digits, with at most one separator.
-bool IsShownNumber(std::string_view shown, std::string_view separator)
-{
-    if (separator.empty())
-        return false;
-    bool digit = false, separated = false;
-    for (std::size_t i = 0; i < shown.size();) {
-        if (shown.substr(i).starts_with(separator) && !separated) {
-            separated = true;
-            i += separator.size();
-        } else if (shown[i] >= '0' && shown[i] <= '9') {
-            digit = true;
-            ++i;
-        } else {
-            return false;
-        }
-    }
-    return digit;
+    return TScaled{whole + (fraction.empty() ? "" : std::string(separator) + fraction), power};
 }
 
 // The count a number's words follow: its whole part, as French counts "1,5 ohm".
@@ -117,22 +103,21 @@ std::string InWords(const std::string &number, int power, std::string_view separ
 
 std::string WithSiPrefix(std::string_view Shown, std::string_view Separator)
 {
-    if (!IsShownNumber(Shown, Separator))
+    const auto scaled = Scaled(Shown, Separator, -3);
+    if (!scaled)
         return {};
-    const TScaled scaled = Scaled(Shown, Separator, -3);
-    const char *prefix = scaled.Power == 9 ? "G" : scaled.Power == 6 ? "M" : scaled.Power == 3 ? "k" : scaled.Power == -3 ? "m" : "";
-    return scaled.Number + " " + prefix + "\u03A9";
+    const char *prefix = scaled->Power == 9 ? "G" : scaled->Power == 6 ? "M" : scaled->Power == 3 ? "k" : scaled->Power == -3 ? "m" : "";
+    return scaled->Number + " " + prefix + "\u03A9";
 }
 
 std::string InOhms(std::string_view Shown, std::string_view Separator)
 {
-    return IsShownNumber(Shown, Separator) ? InWords(std::string(Shown), 0, Separator) : std::string();
+    // Only checked: the number is said as shown.
+    return Scaled(Shown, Separator, 0) ? InWords(std::string(Shown), 0, Separator) : std::string();
 }
 
 std::string SpokenResistance(std::string_view Shown, std::string_view Separator)
 {
-    if (!IsShownNumber(Shown, Separator))
-        return {};
-    const TScaled scaled = Scaled(Shown, Separator, 0);
-    return InWords(scaled.Number, scaled.Power, Separator);
+    const auto scaled = Scaled(Shown, Separator, 0);
+    return scaled ? InWords(scaled->Number, scaled->Power, Separator) : std::string();
 }

@@ -1,5 +1,6 @@
 #include "calculator/typedcolours.h"
 
+#include "calculator/describe.h"
 #include "vcl/sysutils.h"
 #include "vcl/translation.h"
 
@@ -48,11 +49,6 @@ std::vector<std::string> Words(std::string_view text, std::string_view separator
     return words;
 }
 
-std::string ShownName(TCijferBerekening code)
-{
-    return Translate("colour", BandCodes[code].ColourName.data());
-}
-
 // Every name of every colour, folded for comparison.
 struct TNamed
 {
@@ -67,7 +63,7 @@ std::vector<TNamed> AllNames()
         std::vector<std::string> own = Words(colour.Names, " ");
         for (const std::string &word : Words(Translate("typed colour", colour.Names), " "))
             own.push_back(word);
-        own.push_back(ShownName(colour.Code));
+        own.push_back(ColourName(colour.Code));
         for (const std::string &word : own)
             names.push_back({colour.Code, FoldedForComparison(word)});
     }
@@ -101,11 +97,11 @@ TReadColour ColourOf(const std::string &word, const std::vector<TNamed> &names)
     if (exact.empty() && begun.empty())
         return {std::nullopt, Arg(Translate("colours", "%1 is not a colour"), {word}), false};
     const std::vector<TCijferBerekening> &meant = exact.empty() ? begun : exact;
-    std::string list = ShownName(meant.front());
+    std::string list = ColourName(meant.front());
     for (std::size_t i = 1; i + 1 < meant.size(); ++i)
-        list += ", " + ShownName(meant[i]);
+        list += ", " + ColourName(meant[i]);
     //: The last two of a choice of colours: "black or blue".
-    list = Arg(Translate("colours", "%1 or %2"), {list, ShownName(meant.back())});
+    list = Arg(Translate("colours", "%1 or %2"), {list, ColourName(meant.back())});
     //: A shortened colour that several begin with: "bl could be black or blue".
     return {std::nullopt, Arg(Translate("colours", "%1 could be %2"), {word, list}), true};
 }
@@ -143,7 +139,7 @@ std::variant<TColourBands, std::string> Assigned(const std::vector<TCijferBereke
     for (std::size_t i = 0; i < colours.size(); ++i) {
         const auto &offered = rules.Offered[roles[i].Band - 1];
         if (std::find(offered.begin(), offered.end(), colours[i]) == offered.end())
-            return Arg(Translate("colours", roles[i].Refusal), {ShownName(colours[i])});
+            return Arg(Translate("colours", roles[i].Refusal), {ColourName(colours[i])});
         if (roles[i].Band == TRisistor::BandCount)
             bands.Tolerance = colours[i];
         else

@@ -96,7 +96,6 @@ public:
             FRest.remove_prefix(1);
         return power;
     }
-    std::string_view Rest() const { return FRest; }
     // A unit at the very end, in any case: "Ω" (either of its two characters), "ohm" or "ohms".
     void DropUnit()
     {
@@ -198,11 +197,6 @@ std::string Shown(std::string_view number, std::string_view separator)
     return text;
 }
 
-TTypedValue Refuse(std::string_view typed, const std::string &why)
-{
-    return RefusalOf(typed, why);
-}
-
 // The code of a multiplier band for a power of ten from -2 (silver) to 7 (violet).
 TCijferBerekening MultiplierCode(int power)
 {
@@ -213,20 +207,20 @@ TTypedValue BandsFor(std::string_view typed, const TDecimal &value, std::string_
 {
     if (value.Exponent == milliOrMega)
         //: "1m" typed: lower-case m is milli in SI, and mega in the window's own "1 m" caption.
-        return Refuse(typed, Translate("value", "m could mean milli or mega, write M for mega"));
+        return RefusalOf(typed, Translate("value", "m could mean milli or mega, write M for mega"));
     const TDecimal n = value.Normalised();
     if (n.Digits.empty())
         return TResistanceBands{{cbZwart, cbZwart, cbZwart, cbZwart}};
     const int digits = int(n.Digits.size());
     if (digits > 3)
-        return Refuse(typed, Translate("value", "at most three significant digits"));
+        return RefusalOf(typed, Translate("value", "at most three significant digits"));
     if (n.Exponent + digits - 1 < smallestMultiplier)
-        return Refuse(typed, Arg(Translate("value", "below %1 ohms, the smallest value the bands show"), {Shown("0.01", separator)}));
+        return RefusalOf(typed, Arg(Translate("value", "below %1 ohms, the smallest value the bands show"), {Shown("0.01", separator)}));
     if (n.Exponent < smallestMultiplier)
-        return Refuse(typed, Arg(Translate("value", "not a multiple of %1 ohms"), {Shown("0.01", separator)}));
+        return RefusalOf(typed, Arg(Translate("value", "not a multiple of %1 ohms"), {Shown("0.01", separator)}));
     const int multiplier = std::max(smallestMultiplier, n.Exponent + digits - 3);
     if (multiplier > largestMultiplier)
-        return Refuse(typed, Arg(Translate("value", "above %1 gigohms, the largest value the bands show"), {Shown("9.99", separator)}));
+        return RefusalOf(typed, Arg(Translate("value", "above %1 gigohms, the largest value the bands show"), {Shown("9.99", separator)}));
     // The three digits at that multiplier, zeros in front and behind as needed.
     const std::string shown = std::string(3 - digits - (n.Exponent - multiplier), '0') + n.Digits +
                               std::string(n.Exponent - multiplier, '0');
@@ -255,7 +249,7 @@ TTypedValue ToleranceFor(std::string_view typed, const TDecimal &value, std::str
     for (const auto &[percent, shown] : offered)
         list.push_back(shown);
     //: %1 lists the tolerances there are: "1, 2, 5 and 10".
-    return Refuse(typed, Arg(Translate("value", "no tolerance band of that value, the bands have %1 percent"), {ListOf(list)}));
+    return RefusalOf(typed, Arg(Translate("value", "no tolerance band of that value, the bands have %1 percent"), {ListOf(list)}));
 }
 
 std::string_view Trimmed(std::string_view text)
@@ -307,7 +301,7 @@ TTypedValue ReadNumberValue(std::string_view typed, const TReadingRules &rules)
     const std::string notAValue = Translate("value", "not a resistance, a tolerance or colours");
     for (std::string_view sign : {"-", "+", "\u2212"})
         if (typed.starts_with(sign))
-            return Refuse(typed, Translate("value", "the bands show no sign"));
+            return RefusalOf(typed, Translate("value", "the bands show no sign"));
     if (const auto readings = TwoReadings(typed, rules))
         //: A number that the user's locale may have grouped: "1.000 could mean 1000 or 1,000, ..."
         return TRefusal{Arg(Translate("value", "%1 could mean %2 or %3, type the one you mean"),
@@ -320,7 +314,7 @@ TTypedValue ReadNumberValue(std::string_view typed, const TReadingRules &rules)
             scanner.SkipSpaces();
         const auto percent = ReadNumber(scanner, rules);
         if (!percent || !scanner.AtEnd())
-            return Refuse(typed, notAValue);
+            return RefusalOf(typed, notAValue);
         return ToleranceFor(typed, *percent, rules.DecimalSeparator, rules.Offered[TRisistor::BandCount - 1]);
     }
     TScanner scanner(typed);
@@ -328,7 +322,7 @@ TTypedValue ReadNumberValue(std::string_view typed, const TReadingRules &rules)
     scanner.DropTrailingSpaces();
     const auto resistance = ReadResistance(scanner, rules);
     if (!resistance)
-        return Refuse(typed, notAValue);
+        return RefusalOf(typed, notAValue);
     return BandsFor(typed, *resistance, rules.DecimalSeparator);
 }
 

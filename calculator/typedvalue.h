@@ -7,7 +7,7 @@
 // Reads a text as a user types it.
 //
 // A resistance is a number, optionally followed by k, K, M or G; or a resistance code as
-// schematics write it, with R, K, M or G (R and K in either case) in place of the decimal mark
+// schematics write it, with R, K, M or G (all but M in either case) in place of the decimal mark
 // or after the number ("4k7", "R47", "M47", "100R"); then optionally "Ω", "ohm" or "ohms". "m"
 // is refused, since it may be milli or mega; so is a sign. A number has the decimal separator
 // or "." as its mark, and may group its thousands as the locale does ("1.000.000"); where "."

@@ -77,10 +77,10 @@ private:
 // hands a key to the focus widget and then up to its parents, showing it to the application's
 // filters at each; the form sees it at the first. Mouse presses it is shown as they come, one or
 // more times as the press goes up to parents.
-class TFormKeyPreview : public QObject
+class TFormInputPreview : public QObject
 {
 public:
-    explicit TFormKeyPreview(TForm &form) : FForm(form) { QCoreApplication::instance()->installEventFilter(this); }
+    explicit TFormInputPreview(TForm &form) : FForm(form) { QCoreApplication::instance()->installEventFilter(this); }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -130,7 +130,7 @@ TForm::TForm(TComponent *AOwner)
                                                 if (OnDeactivate)
                                                     Guarded([this] { OnDeactivate(this); });
                                             })),
-      FKeyPreview(std::make_unique<TFormKeyPreview>(*this))
+      FInputPreview(std::make_unique<TFormInputPreview>(*this))
 {
     FWindow->setFrameShape(QFrame::NoFrame);
     FWindow->setWidgetResizable(true);

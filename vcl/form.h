@@ -72,11 +72,11 @@ protected:
 
 private:
     void ApplyOuterGeometry();
-    friend class TFormKeyPreview;
+    friend class TFormInputPreview;
     void UpdateScrollRange();
 
     std::unique_ptr<QScrollArea> FWindow;
-    std::unique_ptr<QObject> FKeyPreview;
+    std::unique_ptr<QObject> FInputPreview;
     int FPixelsPerInch = 96;
     int FTextHeight = 0;
     // What ReadLayout scaled the layout's coordinates by: M / D.
