@@ -31,7 +31,7 @@ dbus-run-session -- "$root/build/bench/startup" "$runs" \
 stop_xvfb
 
 wl_start || exit 1
-install -o "$wl_uid" -m 755 "$root/build/calculator/risistor" "$root/build/bench/floor" \
-    "$root/bench/wayland-startup.py" "$wl_work/bin/"
+install_program "$root/build/calculator/risistor" "$wl_work" "$wl_uid"
+install -o "$wl_uid" -m 755 "$root/build/bench/floor" "$root/bench/wayland-startup.py" "$wl_work/bin/"
 echo "on Wayland (sway 1.7, headless):"
 wl_as DBUS_SESSION_BUS_ADDRESS=disabled: python3 "$wl_work/bin/wayland-startup.py" "$runs" "$wl_work/bin/risistor" "$wl_work/bin/floor"

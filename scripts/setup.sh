@@ -9,9 +9,12 @@
 set -euo pipefail
 
 # The compiler, make and CMake; Qt's widgets and its Wayland plugin, so that a Wayland session
-# runs the window natively; Qt's translation tools, which build the translations; the face the
-# window is laid out for; and the locale definitions the tests compile their locales from.
-packages=(g++ make cmake qt6-base-dev qt6-wayland qt6-tools-dev qt6-l10n-tools fonts-liberation locales)
+# runs the window natively; libwayland's client library, its protocol generator and the protocols'
+# XML, which the question asked of a Wayland compositor is built from; Qt's translation tools,
+# which build the translations; the face the window is laid out for; and the locale definitions
+# the tests compile their locales from.
+packages=(g++ make cmake pkg-config qt6-base-dev qt6-wayland libwayland-dev wayland-protocols qt6-tools-dev
+    qt6-l10n-tools fonts-liberation locales)
 if [ "${1:-}" == "--packages" ]; then
     printf '%s\n' "${packages[@]}"
     exit 0

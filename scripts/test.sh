@@ -22,9 +22,9 @@ packages=(
     orca speech-dispatcher
     # The headless Wayland compositor the start-up messages are tried against.
     weston
-    # The Wayland compositor the native Wayland test runs the program on, its screenshot and
-    # keyboard tools, and what that test's pointer client is built with.
-    sway grim wtype libwayland-dev pkg-config
+    # The Wayland compositor the native Wayland test runs the program on, and its screenshot and
+    # keyboard tools.
+    sway grim wtype
     # The sans face the fallback-font test sees once the stand-in is hidden.
     fonts-dejavu-core
     # What the packaging test validates and builds the Debian package with.

@@ -22,8 +22,10 @@ done
 id=org.risistor.Calculator
 prefix="$work/prefix"
 cmake --install "$build" --prefix "$prefix" --strip >"$work/install.log" 2>&1 || fail "cmake --install: $(cat "$work/install.log")"
+module=$(cd "$build" && ls -d lib/*/risistor/wayland-probe.so lib/risistor/wayland-probe.so 2>/dev/null | head -n 1)
+binaries=(bin/risistor "$module")
 expected=(
-    bin/risistor
+    "${binaries[@]}"
     share/applications/$id.desktop
     share/metainfo/$id.metainfo.xml
     share/icons/hicolor/scalable/apps/$id.svg
@@ -47,15 +49,24 @@ if output=$(appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.
 if output=$(man --warnings -l "$prefix/share/man/man1/risistor.1.gz" 2>&1 >/dev/null) && [ -z "$output" ]; then ok; else fail "man --warnings: $output"; fi
 grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' "$prefix/share/doc/risistor/copyright" && ok ||
     fail "the copyright file is not in Debian's machine-readable format"
-file "$prefix/bin/risistor" | grep -q ', stripped' && ok || fail "the installed program is not stripped: $(file "$prefix/bin/risistor")"
+# The program finds its Wayland module from its own folder, at the place it has in the build tree.
+from_program() { realpath -m --relative-to="$1/$2" "$1/$3"; }
+check_place=$(from_program "$build" calculator "$module")
+[ -n "$module" ] && [ "$(from_program "$prefix" bin "$module")" == "$check_place" ] && ok ||
+    fail "the Wayland module is not installed where the program looks for it ($check_place from its folder)"
+for binary in "${binaries[@]}"; do
+    file "$prefix/$binary" | grep -q ', stripped' && ok || fail "not stripped when installed: $(file "$prefix/$binary")"
+done
 # Stripped as Debian's dh_strip strips: without the compiler's .comment and the .note section.
 unneeded() {
     local table
     table=$(readelf -SW "$1" 2>&1) || { echo "(none read: $table)"; return; }
     grep -oE ' \.(comment|note) ' <<<"$table" | tr -d ' ' | paste -sd ' '
 }
-sections=$(unneeded "$prefix/bin/risistor")
-[ -z "$sections" ] && ok || fail "the installed program keeps these sections: $sections"
+for binary in "${binaries[@]}"; do
+    sections=$(unneeded "$prefix/$binary")
+    [ -z "$sections" ] && ok || fail "installed, $binary keeps these sections: $sections"
+done
 
 (cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/package") >"$work/cpack.log" 2>&1 || fail "cpack: $(tail -20 "$work/cpack.log")"
 deb=$(ls "$work"/package/*.deb 2>/dev/null | head -n 1)
@@ -67,7 +78,7 @@ else
         grep -qx "./usr/$file" <<<"$contents" && ok || fail "package lacks /usr/$file"
     done
     depends=$(dpkg-deb -f "$deb" Depends)
-    for package in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 fonts-liberation; do
+    for package in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libwayland-client0 fonts-liberation; do
         grep -q "\b$package\b" <<<"$depends" && ok || fail "package does not depend on $package: $depends"
     done
     recommends=$(dpkg-deb -f "$deb" Recommends)
@@ -75,10 +86,12 @@ else
     if output=$(apt-get install --simulate -q "$deb" 2>&1); then ok; else fail "the package would not install: $output"; fi
     size=$(dpkg-deb -f "$deb" Installed-Size)
     [ "$size" -lt 1024 ] && ok || fail "the package installs $size KiB, not less than 1 MiB"
-    dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/bin/risistor >"$work/risistor"
-    file "$work/risistor" | grep -q ', stripped' && ok || fail "the packaged program is not stripped"
-    sections=$(unneeded "$work/risistor")
-    [ -z "$sections" ] && ok || fail "the packaged program keeps these sections: $sections"
+    for binary in "${binaries[@]}"; do
+        dpkg-deb --fsys-tarfile "$deb" | tar -xO "./usr/$binary" >"$work/packaged"
+        file "$work/packaged" | grep -q ', stripped' && ok || fail "not stripped in the package: $binary"
+        sections=$(unneeded "$work/packaged")
+        [ -z "$sections" ] && ok || fail "packaged, $binary keeps these sections: $sections"
+    done
     # Lintian at every level that names a problem: error, warning, info, pedantic and experimental
     # (its classification tags, C:, only describe the package). Tags that the missing licence
     # forces are listed here, each with its reason; none is needed now.

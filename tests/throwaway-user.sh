@@ -5,6 +5,9 @@
 #                                                 (which provide the tools), unless all are there
 #   throwaway_user WHAT || return 1               sets throwaway_uid, or says why the WHAT harness
 #                                                 cannot run and fails
+#   install_program PROGRAM FOLDER OWNER || return 1   copies the program into FOLDER/bin and its
+#                                                 Wayland module to where it looks for it from
+#                                                 there, both owned by OWNER; fails without one
 
 session_tools() {
     local packages=$1 tool
@@ -24,4 +27,15 @@ throwaway_user() {
     done
     echo "FAIL: no free user id for the $1 harness"
     return 1
+}
+
+# The module lies below the lib folder beside the program's, at the same place in the build tree
+# as installed (vcl/CMakeLists.txt; tests/package.sh checks that the install keeps it).
+install_program() {
+    local program=$1 folder=$2 owner=$3 module
+    module=$(find "$(dirname "$program")/.." -maxdepth 4 -path '*/lib*/risistor/wayland-probe.so' -print -quit 2>/dev/null)
+    [ -n "$module" ] || { echo "FAIL: no Wayland module for $program in a lib folder beside its own"; return 1; }
+    module=$(realpath --relative-to="$(dirname "$program")" "$module")
+    install -D -o "$owner" -m 755 "$program" "$folder/bin/${program##*/}" &&
+        install -D -o "$owner" -m 644 "$(dirname "$program")/$module" "$folder/bin/$module"
 }

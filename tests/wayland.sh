@@ -155,6 +155,9 @@ wl_start "$pointer" || exit 1
 wl_launch "$program" || exit 1
 window "scale 1"
 wl_state start
+# (libEGL itself is glvnd's dispatcher, which Qt's GUI library links: the driver is what costs.)
+check "scale 1: sway draws the frame, so Qt loads no EGL driver to draw one" "" \
+    "$(grep -o 'libEGL_[^ ]*' "/proc/$wl_app_host_pid/maps" | sort -u | xargs)"
 wl_click $yellow
 wl_state swatch
 check "band 1 takes the colour of the swatch clicked" "$(colours "$shot" $yellow)" "$(colours "$shot" 176,64)"

@@ -323,6 +323,25 @@
             <numerusform>die Farbtiefe des Bildschirms (%n Bit) kann das Fenster nicht darstellen; nötig sind %1 Bit oder mehr</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>the Wayland display %1 did not answer within %n seconds</source>
+        <translation>
+            <numerusform>das Wayland-Display %1 hat nicht innerhalb von %n Sekunde geantwortet</numerusform>
+            <numerusform>das Wayland-Display %1 hat nicht innerhalb von %n Sekunden geantwortet</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the Wayland display %1 announced over %2 interfaces, more than any compositor has</source>
+        <translation>das Wayland-Display %1 kündigt über %2 Schnittstellen an, mehr als jeder Compositor hat</translation>
+    </message>
+    <message>
+        <source>the Wayland display %1 closed the connection before it had answered</source>
+        <translation>das Wayland-Display %1 hat die Verbindung geschlossen, bevor es geantwortet hat</translation>
+    </message>
+    <message>
+        <source>the Wayland display %1 answered with what is not the Wayland protocol</source>
+        <translation>das Wayland-Display %1 hat mit etwas geantwortet, das nicht das Wayland-Protokoll ist</translation>
+    </message>
 </context>
 <context>
     <name>swatch</name>

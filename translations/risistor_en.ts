@@ -77,5 +77,12 @@
             <numerusform>the screen&apos;s colour depth (%n bits) cannot show the window; %1 bits or more are needed</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>the Wayland display %1 did not answer within %n seconds</source>
+        <translation>
+            <numerusform>the Wayland display %1 did not answer within %n second</numerusform>
+            <numerusform>the Wayland display %1 did not answer within %n seconds</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

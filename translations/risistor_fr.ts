@@ -323,6 +323,25 @@
             <numerusform>la profondeur de couleur de l’écran (%n bits) ne permet pas d’afficher la fenêtre&#xa0;; il faut %1 bits ou plus</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>the Wayland display %1 did not answer within %n seconds</source>
+        <translation>
+            <numerusform>l’affichage Wayland %1 n’a pas répondu en %n seconde</numerusform>
+            <numerusform>l’affichage Wayland %1 n’a pas répondu en %n secondes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the Wayland display %1 announced over %2 interfaces, more than any compositor has</source>
+        <translation>l’affichage Wayland %1 annonce plus de %2 interfaces, plus qu’aucun compositeur n’en a</translation>
+    </message>
+    <message>
+        <source>the Wayland display %1 closed the connection before it had answered</source>
+        <translation>l’affichage Wayland %1 a fermé la connexion avant d’avoir répondu</translation>
+    </message>
+    <message>
+        <source>the Wayland display %1 answered with what is not the Wayland protocol</source>
+        <translation>l’affichage Wayland %1 a répondu par autre chose que le protocole Wayland</translation>
+    </message>
 </context>
 <context>
     <name>swatch</name>

@@ -323,6 +323,25 @@
             <numerusform>de kleurdiepte van het scherm (%n bits) kan het venster niet tonen; er zijn %1 bits of meer nodig</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>the Wayland display %1 did not answer within %n seconds</source>
+        <translation>
+            <numerusform>het Wayland-scherm %1 heeft niet binnen %n seconde geantwoord</numerusform>
+            <numerusform>het Wayland-scherm %1 heeft niet binnen %n seconden geantwoord</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the Wayland display %1 announced over %2 interfaces, more than any compositor has</source>
+        <translation>het Wayland-scherm %1 kondigt meer dan %2 interfaces aan, meer dan een compositor heeft</translation>
+    </message>
+    <message>
+        <source>the Wayland display %1 closed the connection before it had answered</source>
+        <translation>het Wayland-scherm %1 heeft de verbinding gesloten voordat het had geantwoord</translation>
+    </message>
+    <message>
+        <source>the Wayland display %1 answered with what is not the Wayland protocol</source>
+        <translation>het Wayland-scherm %1 antwoordde met iets dat niet het Wayland-protocol is</translation>
+    </message>
 </context>
 <context>
     <name>swatch</name>

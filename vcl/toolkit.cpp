@@ -2,9 +2,9 @@
 
 #include "vcl/formatsettings.h"
 #include "vcl/private/heldoutput.h"
-#include "vcl/private/waylandglobals.h"
 #include "vcl/sysutils.h"
 #include "vcl/translation.h"
+#include "vcl/wayland/answer.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -126,16 +126,52 @@ bool WaylandFirst()
     return !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") || qgetenv("XDG_SESSION_TYPE") == "wayland";
 }
 
-// Qt 6.4's Wayland client loads EGL, and Mesa with it, only to learn whether it may draw a frame
-// of its own: tens of milliseconds and megabytes. Where the compositor draws frames itself
-// (it offers xdg-decoration), Qt asks it to, and needs no frame of its own, nor EGL.
-void LeaveFramesToACompositorThatDrawsThem()
+std::string WaylandDisplayName()
 {
-    if (!WaylandFirst() || qEnvironmentVariableIsSet("QT_WAYLAND_DISABLE_WINDOWDECORATION"))
+    const QByteArray display = qgetenv("WAYLAND_DISPLAY");
+    return Quoted(display.isEmpty() ? "wayland-0" : display);
+}
+
+// Qt 6.4 waits for ever on a Wayland compositor that never answers, and grows without bound on
+// one that announces globals without end. So the compositor is asked first, on a connection of
+// the program's own, with time limits no live desktop comes near and a cap far above any
+// compositor's globals; one that fails is refused in a line before Qt meets it. One that is not
+// there is left to Qt, which says so itself or falls back to X11.
+constexpr int waylandAnswerSeconds = 3;
+constexpr int waylandFrameMs = 2000;
+constexpr unsigned waylandMaxGlobals = 10000;
+
+// The same question tells who draws the window's frame. Qt 6.4's Wayland client loads EGL, and
+// Mesa with it, only to learn whether it may draw a frame of its own: tens of milliseconds and
+// megabytes. Where the compositor answers that it draws frames itself, Qt is told to draw none;
+// otherwise Qt draws its own, as it would unasked.
+void AskTheWaylandCompositor()
+{
+    if (!WaylandFirst() || qEnvironmentVariableIsSet("WAYLAND_SOCKET"))
         return;
-    const auto globals = WaylandGlobals();
-    if (globals && std::find(globals->begin(), globals->end(), "zxdg_decoration_manager_v1") != globals->end())
-        qputenv("QT_WAYLAND_DISABLE_WINDOWDECORATION", "1");
+    const auto answer = WaylandCompositorAnswer(waylandAnswerSeconds * 1000, waylandFrameMs, waylandMaxGlobals);
+    if (!answer)
+        return;
+    const std::string display = WaylandDisplayName();
+    switch (*answer) {
+    case waNoCompositor:
+    case waClientFrames:
+        return;
+    case waServerFrames:
+        if (!qEnvironmentVariableIsSet("QT_WAYLAND_DISABLE_WINDOWDECORATION"))
+            qputenv("QT_WAYLAND_DISABLE_WINDOWDECORATION", "1");
+        return;
+    case waSilent:
+        FailToStart(Arg(Translate("start", "the Wayland display %1 did not answer within %n seconds", nullptr, waylandAnswerSeconds),
+                        {display}));
+    case waTooMany:
+        FailToStart(Arg(Translate("start", "the Wayland display %1 announced over %2 interfaces, more than any compositor has"),
+                        {display, std::to_string(waylandMaxGlobals)}));
+    case waClosed:
+        FailToStart(Arg(Translate("start", "the Wayland display %1 closed the connection before it had answered"), {display}));
+    case waBroken:
+        FailToStart(Arg(Translate("start", "the Wayland display %1 answered with what is not the Wayland protocol"), {display}));
+    }
 }
 
 // While Qt starts, its messages are held back: when it fails, they are replaced by one line
@@ -193,8 +229,7 @@ std::string WhyNot(const TTriedPlatform &platform)
     if (wayland) {
         if (qEnvironmentVariableIsSet("WAYLAND_SOCKET"))
             return Arg(Translate("start", "cannot connect to the Wayland compositor through %1"), {"WAYLAND_SOCKET"});
-        const QByteArray display = qgetenv("WAYLAND_DISPLAY");
-        return Arg(Translate("start", "cannot connect to the Wayland display %1"), {Quoted(display.isEmpty() ? "wayland-0" : display)});
+        return Arg(Translate("start", "cannot connect to the Wayland display %1"), {WaylandDisplayName()});
     }
     if (x11) {
         if (!qEnvironmentVariableIsEmpty("DISPLAY"))
@@ -300,7 +335,7 @@ std::unique_ptr<QApplication> StartToolkit(const std::string &name, const char *
     programName = name;
     GetLocaleFormatSettings();
     DropUnusableScaleFactors();
-    LeaveFramesToACompositorThatDrawsThem();
+    AskTheWaylandCompositor();
 
     qtArgv0 = argv0 && *argv0 ? argv0 : name;
     qtArgv[0] = qtArgv0.data();

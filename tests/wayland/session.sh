@@ -118,7 +118,7 @@ wl_launch() {
     shift
     # A copy the user can run: the original may lie in a folder only root can enter.
     if [ ! -x "$wl_work/bin/${program##*/}" ]; then
-        install -o "$wl_uid" -m 755 "$program" "$wl_work/bin/" || return 1
+        install_program "$program" "$wl_work" "$wl_uid" || return 1
     fi
     for name in ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS; do
         value=${!name:-}

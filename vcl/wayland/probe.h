@@ -1,0 +1,30 @@
+#pragma once
+
+// The question the program asks a Wayland compositor before Qt meets it, and the answers. The
+// asking is done by a module of its own (wayland-probe.so, next to the program's libraries), so
+// that only a program started on Wayland loads libwayland-client for it.
+
+enum TWaylandAnswer : int {
+    // Nobody listens on the display's socket: Qt finds that out too, and says it, or falls back.
+    waNoCompositor,
+    // The compositor did not answer within the time given.
+    waSilent,
+    // It announced more globals than the most a compositor is taken to have.
+    waTooMany,
+    // It closed the connection before it had answered.
+    waClosed,
+    // It sent what is not the Wayland protocol, or raised a protocol error.
+    waBroken,
+    // Asked to draw a window's frame itself, it said it will.
+    waServerFrames,
+    // It will not draw frames: it offers no xdg-decoration, answered client-side, or did not
+    // answer that question in the time given.
+    waClientFrames,
+};
+
+// Connects to the display Qt would (WAYLAND_DISPLAY, as libwayland finds it), asks for its
+// globals within answerMs, and where it offers xdg-decoration asks a toplevel that is never
+// mapped for a server-side frame, waiting up to frameMs for the answer. Then disconnects.
+// What it reads is never kept, so memory does not grow with what the compositor sends.
+using TAskWaylandCompositor = TWaylandAnswer (*)(int answerMs, int frameMs, unsigned maxGlobals);
+#define ASK_WAYLAND_COMPOSITOR "AskWaylandCompositor"
