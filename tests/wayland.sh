@@ -10,7 +10,7 @@ set -uo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 program=$(realpath "$1")
-[ -x "${2:-}" ] || { echo "FAIL: no virtual-pointer client at '${2:-}' (it is built when libwayland-dev is installed)"; exit 1; }
+[ -x "${2:-}" ] || { echo "FAIL: no virtual-pointer client at '${2:-}' (the build makes it)"; exit 1; }
 pointer=$(realpath "$2")
 for tool in Xvfb xdotool import convert compare tesseract; do
     if ! command -v "$tool" >/dev/null; then
@@ -20,84 +20,12 @@ for tool in Xvfb xdotool import convert compare tesseract; do
 done
 source "$here/x-session.sh"
 source "$here/wayland/session.sh"
+source "$here/wayland/x11-reference.sh"
 trap 'wl_stop; cleanup' EXIT
 mkdir -m 700 "$work/runtime"
 
-# Client points (logical pixels): the bands, the first digit's yellow swatch, Calculate.
-bands="176,64 192,64 208,64 224,64 240,64"
-yellow=70,362
-calculate=414,102
-# colours FILE X,Y...: the colours at logical client points as RRGGBB, on one line, in a picture
-# at $scale (the middle device pixel of each).
-scale=1
-colours() {
-    local file=$1 format= x y
-    shift
-    for p in "$@"; do
-        x=$((scale * ${p%,*} + scale / 2)) y=$((scale * ${p#*,} + scale / 2))
-        format+="%[hex:p{$x,$y}] "
-    done
-    convert "$file" -format "$format" info: | tr ' ' '\n' | cut -c1-6 | xargs
-}
-# The result line as OCR reads it.
-result_text() {
-    convert "$1" -crop 102x23+372+52 +repage -resize 400% -colorspace Gray "$work/result.png"
-    tesseract "$work/result.png" - --psm 7 -c tessedit_char_whitelist=0123456789., 2>/dev/null | tr -d ' \n'
-}
-result_shown() { (($(convert "$1" -crop 102x23+372+52 +repage -format '%k' info:) > 1)); }
-
-# x11_state NAME TEST...: screenshots of the X11 window into $work/x11-NAME.png until TEST
-# (given the file) holds and two shots in a row agree, for up to 10 s: the program paints in
-# its own time.
-x11_state() {
-    local name=$1 shot=$work/x11-$1.png
-    shift
-    for _ in $(seq 100); do
-        import -window "$x11_window" "png:$work/x11-last.png"
-        if "$@" "$work/x11-last.png" && [ -f "$shot" ] && cmp -s "$shot" "$work/x11-last.png"; then
-            return 0
-        fi
-        mv "$work/x11-last.png" "$shot"
-        sleep 0.1
-    done
-    fail "X11 reference '$name' never settled"
-}
-x11_start() {  # SCALE
-    start_xvfb -screen 0 $((1280 * $1))x$((1024 * $1))x24 -noreset || exit 1
-    XDG_RUNTIME_DIR=$work/runtime DBUS_SESSION_BUS_ADDRESS=disabled: LC_ALL=C.UTF-8 QT_SCALE_FACTOR=$1 \
-        "$program" >"$work/x11-program.log" 2>&1 &
-    app_pid=$!
-    x11_window=$(timeout 10 xdotool search --sync --onlyvisible --pid "$app_pid" 2>/dev/null | head -n 1)
-    [ -n "$x11_window" ] || { echo "FAIL: the X11 window did not open: $(cat "$work/x11-program.log")"; exit 1; }
-    xdotool windowfocus --sync "$x11_window"
-    eval "$(xdotool getwindowgeometry --shell "$x11_window")"  # X, Y in device pixels
-}
-x11_stop() {
-    kill "$app_pid"
-    wait "$app_pid"
-    app_pid=
-    stop_xvfb
-}
-# Clicks, then leaves the window, so that no hover or tooltip is in the picture.
-x11_click() {
-    xdotool mousemove --sync $((X + ${1%,*})) $((Y + ${1#*,})) click 1
-    xdotool mousemove --sync 5 5
-}
-at_start() { [ "$(colours "$1" $bands)" == "000000 000000 000000 000000 FFFFFF" ]; }
-band_1_yellow() { [ "$(colours "$1" 176,64)" == FFFF00 ]; }
-bands_of_4k7() { [ "$(colours "$1" $bands)" == "FFFF00 800080 000000 C1A260 FFFFFF" ]; }
-
-# The references: the same steps on X11 at scale 1, and the window at start at scale 2.
-x11_start 1
-x11_state start at_start
-x11_click $yellow
-x11_state swatch band_1_yellow
-x11_click $calculate
-x11_state calculate result_shown
-xdotool type --delay 30 4k7
-xdotool key Return
-x11_state typed bands_of_4k7
-x11_stop
+# The references: the steps on X11 at scale 1, and the window at start at scale 2.
+x11_references
 scale=2
 x11_start 2
 x11_state start-2 at_start
