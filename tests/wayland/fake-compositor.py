@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""The program started against a fake Wayland compositor that answers badly, or well: each start
-must end, or go on to Qt's own connection, within 5 s, with at most 64 MiB resident, no sanitizer
-report, and, where it ends, one line on stderr that names the display.
+"""The program started against a fake Wayland compositor that answers badly, or well, or with
+bytes at random: each start must end, or go on to Qt's own connection, within 5 s, with at most
+64 MiB resident, no sanitizer report, and, where it ends, one line on stderr that names the
+display.
 
     fake-compositor.py PROGRAM
 
@@ -10,6 +11,7 @@ bytes (header included) in the upper half of a word and its opcode in the lower;
 its length (NUL counted) and its bytes, padded to a word.
 """
 import os
+import random
 import selectors
 import signal
 import socket
@@ -86,6 +88,13 @@ def a_million_globals(connection):
             return
 
 
+def noise(seed):
+    def answer(connection):
+        requests(connection)
+        send_all(connection, random.Random(seed).randbytes(256))
+    return answer
+
+
 def valid(connection):
     registry, callback = requests(connection)
     send_all(connection, global_(registry, 1, "wl_compositor", 4) + global_(registry, 2, "wl_shm", 1) +
@@ -102,6 +111,8 @@ cases = [
     ("a million globals", a_million_globals, "announced over 10000 interfaces, more than any compositor has"),
     ("a valid answer", valid, None),
 ]
+# Bytes at random, seeded so that a failure can be replayed: refused one way or another.
+cases += [(f"noise (seed {seed})", noise(seed), ...) for seed in range(5)]
 
 passed = failed = 0
 
@@ -162,8 +173,13 @@ def run(runtime, name, answer, refusal):
         check(f"{name}: the start goes on to Qt's own connection", went_on,
               f"status {child.returncode}, {len(connections)} connections: {stderr}")
         return
-    expected = f"risistor: the Wayland display {display_line} {refusal}\n"
     check(f"{name}: exit status", child.returncode == 1, str(child.returncode))
+    if refusal is ...:
+        refusals = {line for _, _, line in cases if isinstance(line, str)}
+        said = stderr.removeprefix(f"risistor: the Wayland display {display_line} ").removesuffix("\n")
+        check(f"{name}: one of the lines said", said in refusals, repr(stderr))
+        return
+    expected = f"risistor: the Wayland display {display_line} {refusal}\n"
     check(f"{name}: the one line said", stderr == expected, f"expected {expected!r}, saw {stderr!r}")
 
 
