@@ -25,6 +25,14 @@ packages=(
     # The Wayland compositor the native Wayland test runs the program on, and its screenshot and
     # keyboard tools.
     sway grim wtype
+    # GNOME's compositor, which the mutter test runs the program on, and what that test sees its
+    # screen and gives its input through: PipeWire and GStreamer for its screencast, and Python's
+    # GObject bindings for its remote-desktop interface.
+    mutter pipewire wireplumber gstreamer1.0-pipewire gstreamer1.0-tools gstreamer1.0-plugins-base
+    gstreamer1.0-plugins-good python3-gi
+    # KDE's compositor, which the KWin test runs the program on, with its Breeze window frame, and
+    # the D-Bus bindings the test reads its windows and screen through.
+    kwin-wayland kwin-style-breeze python3-dbus
     # The sans face the fallback-font test sees once the stand-in is hidden.
     fonts-dejavu-core
     # What the packaging test validates and builds the Debian package with.

@@ -40,7 +40,7 @@ orca_mark_at=0
 # NAME=VALUE pairs for the program's environment, set before orca_start.
 orca_app_env=(LC_ALL=C.UTF-8)
 
-source "$orca_here/throwaway-user.sh"
+source "$orca_here/harness.sh"
 
 # The number of complete lines in the speech log: a line is only read once its text is whole.
 _orca_count() { [ -f "$orca_log" ] && tr -cd '\n' <"$orca_log" | wc -c || echo 0; }
@@ -231,13 +231,7 @@ orca_stop() {
         local first=()
         kill -0 "$orca_stack_pid" 2>/dev/null &&
             read -ra first <"/proc/$orca_stack_pid/task/$orca_stack_pid/children" 2>/dev/null
-        ((${#first[@]})) && kill -KILL "${first[@]}" 2>/dev/null
-        for _ in $(seq 100); do
-            kill -0 "$orca_stack_pid" 2>/dev/null || break
-            sleep 0.05
-        done
-        kill -KILL "$orca_stack_pid" 2>/dev/null
-        wait "$orca_stack_pid" 2>/dev/null
+        end_namespace "${first[0]:-}" "$orca_stack_pid"
         orca_stack_pid=
     fi
     [ -n "$orca_alive_fd" ] && exec {orca_alive_fd}>&-

@@ -9,18 +9,16 @@
 set -uo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# All of it in a PID namespace of its own, the X server of the references too.
+source "$here/harness.sh"
+in_own_namespace "$0" "$@"
 program=$(realpath "$1")
 [ -x "${2:-}" ] || { echo "FAIL: no virtual-pointer client at '${2:-}' (the build makes it)"; exit 1; }
 pointer=$(realpath "$2")
-for tool in Xvfb xdotool import convert compare tesseract; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "FAIL: $tool is missing (Debian's xvfb, xdotool, imagemagick and tesseract-ocr provide these)"
-        exit 1
-    fi
-done
 source "$here/x-session.sh"
 source "$here/wayland/session.sh"
 source "$here/wayland/x11-reference.sh"
+x11_tools || exit 1
 trap 'wl_stop; cleanup' EXIT
 mkdir -m 700 "$work/runtime"
 

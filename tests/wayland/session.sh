@@ -1,6 +1,6 @@
 # Sourced by the tests that run the program natively on Wayland: sway on its headless backend.
 # sway refuses to run as root, so the compositor, the program and every client of it run as a
-# throwaway user id (tests/throwaway-user.sh) in a PID namespace of their own, with a scratch
+# throwaway user id (tests/harness.sh) in a PID namespace of their own, with a scratch
 # HOME and XDG_RUNTIME_DIR: the end of the namespace's first process ends them all, even when
 # the test's shell is killed outright.
 #
@@ -24,7 +24,7 @@
 # user can read it. The logs are in $wl_work/logs; WAYLAND_KEEP=1 keeps the scratch folder.
 
 wl_here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-source "$wl_here/../throwaway-user.sh"
+source "$wl_here/../harness.sh"
 
 wl_work=
 wl_uid=
@@ -114,39 +114,25 @@ _wl_enter() {
 wl_as() { "${wl_enter[@]}" "$@"; }
 
 wl_launch() {
-    local program=$1 sanitizer=() value name child tries
+    local program=$1
     shift
     # A copy the user can run: the original may lie in a folder only root can enter.
     if [ ! -x "$wl_work/bin/${program##*/}" ]; then
         install_program "$program" "$wl_work" "$wl_uid" || return 1
     fi
-    for name in ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS; do
-        value=${!name:-}
-        [ -n "$value" ] || continue
-        if [[ $value =~ (^|:)suppressions=([^:]*) ]]; then
-            cp "${BASH_REMATCH[2]}" "$wl_work/bin/$name.supp"
-            value=${value/suppressions=${BASH_REMATCH[2]}/suppressions=$wl_work/bin/$name.supp}
-        fi
-        sanitizer+=("$name=$value")
-    done
+    sanitizer_options "$wl_work/bin"
     wl_launches=$((wl_launches + 1))
     "${wl_enter[@]}" QT_QPA_PLATFORM=wayland LC_ALL=C.UTF-8 DBUS_SESSION_BUS_ADDRESS=disabled: \
-        "${sanitizer[@]}" "$@" "$wl_work/bin/${program##*/}" \
+        "${sanitizer_env[@]}" "$@" "$wl_work/bin/${program##*/}" \
         >"$wl_work/logs/program-$wl_launches.log" 2>&1 &
     wl_app_pid=$!
     wl_app_log=$wl_work/logs/program-$wl_launches.log
-    # nsenter's child, in the namespace, is the program: its pid there is the last of NSpid.
-    wl_app_ns_pid=
-    for ((tries = 200; tries > 0; tries--)); do
-        # (The file has no newline at its end, so read fails even as it reads.)
-        child=
-        read -r child _ <"/proc/$wl_app_pid/task/$wl_app_pid/children" 2>/dev/null
-        [ -n "$child" ] && wl_app_ns_pid=$(awk '/^NSpid:/ { print $NF }' "/proc/$child/status" 2>/dev/null)
-        wl_app_host_pid=$child
-        [ -n "$wl_app_ns_pid" ] && return 0
-        kill -0 "$wl_app_pid" 2>/dev/null || break
-        sleep 0.05
-    done
+    # nsenter's child, in the namespace, is the program.
+    if launched "$wl_app_pid"; then
+        wl_app_host_pid=$launched_pid
+        wl_app_ns_pid=$launched_ns_pid
+        return 0
+    fi
     echo "FAIL: the program did not start: $(cat "$wl_app_log")"
     return 1
 }
@@ -170,13 +156,7 @@ wl_stop() {
     if [ -n "$wl_ns_pid" ]; then
         # The end of the namespace's first process makes the kernel kill every process left in
         # the namespace; unshare then reaps it and ends.
-        [ -n "$wl_first" ] && kill -KILL "$wl_first" 2>/dev/null
-        for _ in $(seq 100); do
-            kill -0 "$wl_ns_pid" 2>/dev/null || break
-            sleep 0.05
-        done
-        kill -KILL "$wl_ns_pid" 2>/dev/null
-        wait "$wl_ns_pid" 2>/dev/null
+        end_namespace "$wl_first" "$wl_ns_pid"
         wl_ns_pid=
     fi
     if [ -n "$wl_work" ] && [ -z "${WAYLAND_KEEP:-}" ]; then
