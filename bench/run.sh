@@ -3,15 +3,17 @@
 # from exec until idle, counted by callgrind (deterministic), then start-up to the first painted
 # frame and peak resident memory, alternating the two, under an Xvfb and a session bus of their
 # own (a desktop has one; without it each program would start a bus of its own); then the same
-# two natively on Wayland, on a headless sway, as a user of its own that no bus can be started
-# for, so with D-Bus disabled for both.
+# two natively on Wayland: on a headless sway, as a user of its own that no bus can be started
+# for, so with D-Bus disabled for both; and on a headless KWin with its Breeze frame, likewise
+# without a bus.
 #
 #   bash bench/run.sh [RUNS]      (40 runs each unless told: the median of fewer moves with the machine)
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 runs=${1:-40}
-"$root/scripts/install.sh" xvfb xauth xdotool libx11-dev valgrind dbus sway wtype python3
+"$root/scripts/install.sh" xvfb xauth xdotool libx11-dev valgrind dbus sway wtype python3 \
+    kwin-wayland kwin-style-breeze python3-dbus
 "$root/scripts/setup.sh" "$root/build"
 
 calculator=$(bash "$root/bench/instructions.sh" "$root/build/calculator/risistor")
@@ -21,7 +23,8 @@ awk -v c="$calculator" -v f="$floor" 'BEGIN { printf "instructions to idle:    p
 source "$root/scripts/xvfb.sh"
 start_xvfb -screen 0 1280x1024x24 -noreset
 source "$root/tests/wayland/session.sh"
-trap 'stop_xvfb; wl_stop' EXIT
+source "$root/tests/wayland/kwin/session.sh"
+trap 'stop_xvfb; wl_stop; kw_stop' EXIT
 
 # Both windows open at 292,204. The calculator's known pixel is on the resistor's body
 # (client 218,48), the floor's on its background (client 300,300).
@@ -34,4 +37,17 @@ wl_start || exit 1
 install_program "$root/build/calculator/risistor" "$wl_work" "$wl_uid"
 install -o "$wl_uid" -m 755 "$root/build/bench/floor" "$root/bench/wayland-startup.py" "$wl_work/bin/"
 echo "on Wayland (sway 1.7, headless):"
-wl_as DBUS_SESSION_BUS_ADDRESS=disabled: python3 "$wl_work/bin/wayland-startup.py" "$runs" "$wl_work/bin/risistor" "$wl_work/bin/floor"
+wl_as DBUS_SESSION_BUS_ADDRESS=disabled: python3 "$wl_work/bin/wayland-startup.py" sway "$runs" "$wl_work/bin/risistor" "$wl_work/bin/floor"
+wl_stop
+
+# KWin with its Breeze frame, as KDE runs it; the programs as root, as the session's compositor.
+kw_start library=org.kde.breeze || exit 1
+install_program "$root/build/calculator/risistor" "$kw_work" root
+install -m 755 "$root/build/bench/floor" "$kw_work/bin/"
+# Both stripped, as installed: KWin reads a connecting client's whole executable (it hashes it to
+# learn whether the client may have restricted interfaces), so the build's debug information
+# alone would delay the calculator's first answer by some 150 ms.
+strip "$kw_work/bin/risistor" "$kw_work/bin/floor"
+echo "on Wayland (KWin 5.27, headless, Breeze):"
+kw_as /usr/bin/python3 "$root/bench/wayland-startup.py" kwin "$runs" \
+    "$kw_work/bin/risistor" "$kw_work/bin/floor"
