@@ -76,8 +76,9 @@ end_namespace() {
         kill -0 "$unshare" 2>/dev/null || break
         sleep 0.05
     done
-    kill -KILL "$unshare" 2>/dev/null
-    wait "$unshare" 2>/dev/null
+    # (Gone, or killed, it fails neither way: the caller may run under set -e.)
+    kill -KILL "$unshare" 2>/dev/null || true
+    wait "$unshare" 2>/dev/null || true
 }
 
 launched() {
