@@ -42,10 +42,14 @@ std::string Capitalised(std::string_view text)
 // What a swatch's code stands for on its band: "7", "times 0.1", "5 percent".
 std::string CodeMeaning(int band, const TBandCode &code)
 {
-    if (band <= 3)
+    switch (BandRole(band)) {
+    case TBandRole::Digit:
         return FloatToStr(code.Digit);
-    if (band == 4)
+    case TBandRole::Multiplier:
         return Arg(Translate("swatch", "times %1", "a multiplier"), {FloatToStr(code.Multiplier)});
+    case TBandRole::Tolerance:
+        break;
+    }
     std::string tolerance(code.Tolerance);
     if (const auto dot = tolerance.find('.'); dot != std::string::npos)
         tolerance.replace(dot, 1, FormatSettings.DecimalSeparator);
@@ -68,12 +72,13 @@ std::string SwatchAccessibleName(int band, TCijferBerekening code)
     return Arg(Translate("swatch", "%1, %2, %3"), {BandMeaning(band), NameOf(BandCodes[code]), CodeMeaning(band, BandCodes[code])});
 }
 
-// A band's code: from its ring where it can be read, from its paint where not (band 5). Grey
-// and silver share a paint; on band 5 only silver can be set. Nothing for a paint no code has.
+// A band's code: from its ring where it can be read; from its paint on the tolerance band, whose
+// ring the resistor only writes (it paints the band and keeps no code to read back). Grey and
+// silver share a paint; only silver is a tolerance. Nothing for a paint no code has.
 const TBandCode *BandCodeOf(const TRisistor &resistor, int band)
 {
-    const TCijferBerekening codes[4] = {resistor.GetRing1(), resistor.GetRing2(), resistor.GetRing3(), resistor.GetRing4()};
-    if (band <= 4)
+    const TCijferBerekening codes[] = {resistor.GetRing1(), resistor.GetRing2(), resistor.GetRing3(), resistor.GetRing4()};
+    if (BandRole(band) != TBandRole::Tolerance)
         if (const TBandCode *code = FindBandCode(codes[band - 1]))
             return code;
     const TColor paint = resistor.BandShape(band)->Brush()->Color();
@@ -90,11 +95,12 @@ std::string BandColourName(const TRisistor &resistor, int band)
     return code ? NameOf(*code) : Translate("colour", "unknown");
 }
 
-// The tolerance band 5 shows, "5 percent"; empty while it shows none (white, as at start).
+// The tolerance its band shows, "5 percent"; empty while it shows none (white, as at start).
 std::string ToleranceShown(const TRisistor &resistor)
 {
-    const TBandCode *code = BandCodeOf(resistor, TRisistor::BandCount);
-    return code && !code->Tolerance.empty() ? CodeMeaning(TRisistor::BandCount, *code) : std::string();
+    const int band = BandWith(TBandRole::Tolerance);
+    const TBandCode *code = BandCodeOf(resistor, band);
+    return code && !code->Tolerance.empty() ? CodeMeaning(band, *code) : std::string();
 }
 
 // Items said one after another: "4700 ohms, 5 percent, a standard E6 value".

@@ -28,7 +28,7 @@ void DescribeResult(TForm &Form, TLabel &Result, TLabel &Unit, const TRisistor &
 // tooltip says that typing sets the bands.
 void DescribeCalculate(TButton &Button, TLabel &Result, const TRisistor &Resistor);
 // What is said of a result: "4700 ohms, 5 percent, a standard E6 value", the tolerance only
-// where band 5 shows one.
+// where its band shows one.
 std::string ResultAnnouncement(const std::string &Shown, const TRisistor &Resistor);
 
 // A code's colour as a person names it, in the user's language: "yellow".

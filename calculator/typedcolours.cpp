@@ -113,17 +113,19 @@ struct TRole
     int Band;
     const char *Refusal;
 };
-constexpr TRole firstDigit{1, QT_TRANSLATE_NOOP("colours", "%1 cannot be the first digit")};
-constexpr TRole secondDigit{2, QT_TRANSLATE_NOOP("colours", "%1 cannot be the second digit")};
-constexpr TRole thirdDigit{3, QT_TRANSLATE_NOOP("colours", "%1 cannot be the third digit")};
-constexpr TRole multiplier{4, QT_TRANSLATE_NOOP("colours", "%1 cannot be the multiplier")};
-constexpr TRole tolerance{5, QT_TRANSLATE_NOOP("colours", "%1 cannot be the tolerance")};
+constexpr int digits = BandWith(TBandRole::Digit);
+constexpr TRole firstDigit{digits, QT_TRANSLATE_NOOP("colours", "%1 cannot be the first digit")};
+constexpr TRole secondDigit{digits + 1, QT_TRANSLATE_NOOP("colours", "%1 cannot be the second digit")};
+constexpr TRole thirdDigit{digits + 2, QT_TRANSLATE_NOOP("colours", "%1 cannot be the third digit")};
+constexpr TRole multiplier{BandWith(TBandRole::Multiplier), QT_TRANSLATE_NOOP("colours", "%1 cannot be the multiplier")};
+constexpr TRole tolerance{BandWith(TBandRole::Tolerance), QT_TRANSLATE_NOOP("colours", "%1 cannot be the tolerance")};
 
-// Four colours are read into bands 2 to 5 and three into bands 2 to 4, the first digit band
-// black: as a digit a third would have in front of two.
+// Four colours are read as two digits, the multiplier and the tolerance, and three as two
+// digits and the multiplier, the first digit band black: as a digit a third would have in
+// front of two.
 std::vector<TRole> RolesOf(std::size_t count)
 {
-    const TRole second{2, firstDigit.Refusal}, third{3, secondDigit.Refusal};
+    const TRole second{secondDigit.Band, firstDigit.Refusal}, third{thirdDigit.Band, secondDigit.Refusal};
     switch (count) {
     case 3: return {second, third, multiplier};
     case 4: return {second, third, multiplier, tolerance};
@@ -140,7 +142,7 @@ std::variant<TColourBands, std::string> Assigned(const std::vector<TCijferBereke
         const auto &offered = rules.Offered[roles[i].Band - 1];
         if (std::find(offered.begin(), offered.end(), colours[i]) == offered.end())
             return Arg(Translate("colours", roles[i].Refusal), {ColourName(colours[i])});
-        if (roles[i].Band == TRisistor::BandCount)
+        if (BandRole(roles[i].Band) == TBandRole::Tolerance)
             bands.Tolerance = colours[i];
         else
             bands.Codes[roles[i].Band - 1] = colours[i];

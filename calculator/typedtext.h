@@ -14,16 +14,16 @@
 // cannot show sets nothing, for a reason.
 struct TResistanceBands
 {
-    std::array<TCijferBerekening, 4> Codes;  // bands 1 to 4
+    std::array<TCijferBerekening, 4> Codes;  // the bands before the tolerance's, in order
 };
 struct TToleranceBand
 {
-    TCijferBerekening Code;  // band 5
+    TCijferBerekening Code;
 };
 struct TColourBands
 {
-    std::array<TCijferBerekening, 4> Codes;       // bands 1 to 4
-    std::optional<TCijferBerekening> Tolerance;   // band 5; none for a resistor of three bands
+    std::array<TCijferBerekening, 4> Codes;       // the bands before the tolerance's, in order
+    std::optional<TCijferBerekening> Tolerance;   // none for a resistor of three bands
     bool Reversed = false;                        // read from the other end from how they were typed
 };
 struct TRefusal

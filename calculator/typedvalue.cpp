@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -30,8 +31,6 @@ struct TDecimal
     bool operator==(const TDecimal &) const = default;
 };
 
-constexpr int smallestMultiplier = -2;  // silver, times 0.01
-constexpr int largestMultiplier = 7;    // violet, times 10 000 000
 constexpr std::string_view plusMinus = "\u00B1";
 // What Prefix gives for "m", which the window's "1 m" caption writes for mega and SI for milli.
 constexpr int milliOrMega = 1000;
@@ -197,14 +196,44 @@ std::string Shown(std::string_view number, std::string_view separator)
     return text;
 }
 
-// The code of a multiplier band for a power of ten from -2 (silver) to 7 (violet).
-TCijferBerekening MultiplierCode(int power)
+// What a code stands for on a band, as a whole number: a digit, or a multiplier's power of ten;
+// nothing for a multiplier code that is none.
+std::optional<int> MeaningOn(int band, const TBandCode &row)
 {
-    return power == -2 ? cbSilver : power == -1 ? cbGoud : static_cast<TCijferBerekening>(power);
+    if (BandRole(band) == TBandRole::Digit)
+        return int(row.Digit);
+    if (row.Multiplier <= 0)
+        return std::nullopt;
+    return int(std::lround(std::log10(row.Multiplier)));
 }
 
-TTypedValue BandsFor(std::string_view typed, const TDecimal &value, std::string_view separator)
+// The code offered on a band that stands for this digit or power of ten there.
+std::optional<TCijferBerekening> CodeFor(const TReadingRules &rules, int band, int meaning)
 {
+    for (const TCijferBerekening code : rules.Offered[band - 1])
+        if (MeaningOn(band, BandCodes[code]) == meaning)
+            return code;
+    return std::nullopt;
+}
+
+// The powers of ten the multiplier band offers, from the smallest to the largest.
+std::pair<int, int> MultiplierRange(const TReadingRules &rules)
+{
+    const int band = BandWith(TBandRole::Multiplier);
+    std::pair<int, int> range{0, 0};
+    bool first = true;
+    for (const TCijferBerekening code : rules.Offered[band - 1])
+        if (const auto power = MeaningOn(band, BandCodes[code])) {
+            range = first ? std::pair{*power, *power} : std::pair{std::min(range.first, *power), std::max(range.second, *power)};
+            first = false;
+        }
+    return range;
+}
+
+TTypedValue BandsFor(std::string_view typed, const TDecimal &value, const TReadingRules &rules)
+{
+    const std::string_view separator = rules.DecimalSeparator;
+    const auto [smallestMultiplier, largestMultiplier] = MultiplierRange(rules);
     if (value.Exponent == milliOrMega)
         //: "1m" typed: lower-case m is milli in SI, and mega in the window's own "1 m" caption.
         return RefusalOf(typed, Translate("value", "m could mean milli or mega, write M for mega"));
@@ -224,8 +253,13 @@ TTypedValue BandsFor(std::string_view typed, const TDecimal &value, std::string_
     // The three digits at that multiplier, zeros in front and behind as needed.
     const std::string shown = std::string(3 - digits - (n.Exponent - multiplier), '0') + n.Digits +
                               std::string(n.Exponent - multiplier, '0');
-    const auto code = [](int ordinal) { return static_cast<TCijferBerekening>(ordinal); };
-    return TResistanceBands{{code(shown[0] - '0'), code(shown[1] - '0'), code(shown[2] - '0'), MultiplierCode(multiplier)}};
+    const int digits1 = BandWith(TBandRole::Digit);
+    const auto first = CodeFor(rules, digits1, shown[0] - '0'), second = CodeFor(rules, digits1 + 1, shown[1] - '0'),
+               third = CodeFor(rules, digits1 + 2, shown[2] - '0'),
+               power = CodeFor(rules, BandWith(TBandRole::Multiplier), multiplier);
+    if (!first || !second || !third || !power)
+        return RefusalOf(typed, Translate("value", "not a resistance, a tolerance or colours"));
+    return TResistanceBands{{*first, *second, *third, *power}};
 }
 
 TTypedValue ToleranceFor(std::string_view typed, const TDecimal &value, std::string_view separator,
@@ -315,7 +349,7 @@ TTypedValue ReadNumberValue(std::string_view typed, const TReadingRules &rules)
         const auto percent = ReadNumber(scanner, rules);
         if (!percent || !scanner.AtEnd())
             return RefusalOf(typed, notAValue);
-        return ToleranceFor(typed, *percent, rules.DecimalSeparator, rules.Offered[TRisistor::BandCount - 1]);
+        return ToleranceFor(typed, *percent, rules.DecimalSeparator, rules.Offered[BandWith(TBandRole::Tolerance) - 1]);
     }
     TScanner scanner(typed);
     scanner.DropUnit();
@@ -323,7 +357,7 @@ TTypedValue ReadNumberValue(std::string_view typed, const TReadingRules &rules)
     const auto resistance = ReadResistance(scanner, rules);
     if (!resistance)
         return RefusalOf(typed, notAValue);
-    return BandsFor(typed, *resistance, rules.DecimalSeparator);
+    return BandsFor(typed, *resistance, rules);
 }
 
 } // namespace

@@ -15,8 +15,8 @@
 // readings. Its bands are the code at the smallest multiplier at which the value is a whole
 // number of at most three digits (4k7: yellow, violet, black, brown), zero all black.
 //
-// A tolerance is a number followed by "%", optionally after "±", and must be one that band 5
-// offers.
+// A tolerance is a number followed by "%", optionally after "±", and must be one that the
+// tolerance band offers.
 //
 // Colours (ReadTypedColours) are read where the text begins with a letter and is no resistance.
 TTypedValue ReadTypedValue(std::string_view Text, const TReadingRules &Rules);

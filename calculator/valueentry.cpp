@@ -141,8 +141,8 @@ void TValueEntry::Apply()
     Close();
     TRisistor &resistor = *FForm.Risistor1;
     if (const auto *tolerance = std::get_if<TToleranceBand>(&value)) {
-        resistor.SetBand(TRisistor::BandCount, tolerance->Code);
-        FForm.Button1->Announce(BandConfirmation(TRisistor::BandCount, tolerance->Code));
+        resistor.SetBand(BandWith(TBandRole::Tolerance), tolerance->Code);
+        FForm.Button1->Announce(BandConfirmation(BandWith(TBandRole::Tolerance), tolerance->Code));
         return;
     }
     if (const auto *colours = std::get_if<TColourBands>(&value))
@@ -165,7 +165,7 @@ void TValueEntry::SetColours(const TColourBands &bands)
     for (int band = 1; band <= int(bands.Codes.size()); ++band)
         resistor.SetBand(band, bands.Codes[band - 1]);
     if (bands.Tolerance)
-        resistor.SetBand(TRisistor::BandCount, *bands.Tolerance);
+        resistor.SetBand(BandWith(TBandRole::Tolerance), *bands.Tolerance);
     const std::string confirmation = ColoursConfirmation(bands);
     FForm.Button1->Announce(confirmation);
     FForm.Button1->Click();

@@ -12,7 +12,7 @@ TReadingRules ReadingRules();
 // prints but a space opens a small entry over the result line, which takes every key while it
 // is open; the focus stays on "Calculate". Enter sets the bands that the typed value or colours
 // stand for (ReadTypedValue) through the ring setters and presses "Calculate" as a click would
-// (a tolerance sets band 5 and calculates nothing); typed colours are confirmed below the
+// (a tolerance sets its band and calculates nothing); typed colours are confirmed below the
 // resistor with the result, until the next key or click. A text the bands cannot show sets
 // nothing and keeps the entry open with its reason there, which screen readers speak too.
 // Backspace edits; Escape, or the window losing the focus, closes it having changed nothing.

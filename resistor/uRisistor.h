@@ -33,9 +33,9 @@ struct TBandCode
     std::string_view Ident;       // as a stored layout writes it
     std::string_view ColourName;  // in English, as a person reads the colour; translated in "colour"
     TColor Painted;               // the colour its band is painted in
-    double Digit;                 // what it stands for on bands 1 to 3
-    double Multiplier;            // what it stands for on band 4
-    std::string_view Tolerance;   // on band 5, in percent; empty where the code has none
+    double Digit;                 // what it stands for on a digit band
+    double Multiplier;            // what it stands for on the multiplier band
+    std::string_view Tolerance;   // on the tolerance band, in percent; empty where the code has none
 };
 
 inline constexpr std::array<TBandCode, 12> BandCodes{{
@@ -53,6 +53,28 @@ inline constexpr std::array<TBandCode, 12> BandCodes{{
     {cbSilver, "cbSilver", QT_TRANSLATE_NOOP("colour", "silver"), clSilver, 0, 0.01, "10"},
     {cbGoud, "cbGoud", QT_TRANSLATE_NOOP("colour", "gold"), clOlive, 0, 0.1, "5"},
 }};
+
+// What a band stands for.
+enum class TBandRole : std::uint8_t { Digit, Multiplier, Tolerance };
+
+// The role of every band, 1 to 5 from the left: the one place that says which band is which.
+inline constexpr std::array<TBandRole, 5> BandRoles{TBandRole::Digit, TBandRole::Digit, TBandRole::Digit,
+                                                    TBandRole::Multiplier, TBandRole::Tolerance};
+
+// The role of band Band, 1 to 5.
+constexpr TBandRole BandRole(int Band)
+{
+    return BandRoles.at(std::size_t(Band - 1));
+}
+
+// The band that plays a role: the first that does, where several do (the digits).
+constexpr int BandWith(TBandRole Role)
+{
+    for (std::size_t i = 0; i < BandRoles.size(); ++i)
+        if (BandRoles[i] == Role)
+            return int(i) + 1;
+    return 0;
+}
 
 // The row of a code; nothing for a byte above 11, which means nothing.
 constexpr const TBandCode *FindBandCode(TCijferBerekening Code)
@@ -75,8 +97,8 @@ struct TEnumIdents<TCijferBerekening>
 std::optional<TColor> BandColour(TCijferBerekening Code);
 
 // A resistor lying on its side: two leads, two round end caps, a body and five colour bands.
-// It keeps the code of every band; bands 1 to 3 are digits, band 4 the multiplier and band 5
-// the tolerance, which is painted but never read.
+// It keeps the code of every band (BandRoles says what each stands for); the tolerance's is
+// painted but never read.
 class TRisistor : public TPanel
 {
 public:
@@ -105,7 +127,7 @@ public:
     // The bands by number, 1 to 5 from the left, for those that name a band rather than its
     // ring: the shape of band Band (nothing for another number), and setting it through its
     // ring's setter (SetRing1 for band 1, and so on; nothing for another number).
-    static constexpr int BandCount = 5;
+    static constexpr int BandCount = int(BandRoles.size());
     TShape *BandShape(int Band) const;
     void SetBand(int Band, TCijferBerekening Value);
 
