@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+// Whether Qt will try Wayland first: when asked to, or, asked for nothing, when the session
+// names a Wayland display or says it is one.
+bool WaylandFirst();
+
+// The display Qt connects to, as a line names it: WAYLAND_DISPLAY, or "wayland-0".
+std::string WaylandDisplayName();
+
+// Where Qt will try Wayland first, asks the compositor before Qt meets it (vcl/wayland/answer.h):
+// one that fails is refused in a line that ends the program, and one that draws frames itself
+// is left to draw them.
+void AskTheWaylandCompositor();
