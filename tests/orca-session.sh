@@ -171,6 +171,15 @@ orca_start() {
         orca_stop
         return 1
     }
+    # Each of the program's languages, named by its translation file, reaches the log as UTF-8.
+    local ts language
+    for ts in "$orca_here"/../translations/risistor_*.ts; do
+        language=${ts##*/risistor_}
+        language=${language%.ts}
+        [ "$language" == en ] && continue
+        language=$(tr '_A-Z' '-a-z' <<<"$language")
+        echo "GenericLanguage \"$language\" \"$language\" \"utf-8\""
+    done >>"$orca_work/stack/speech-dispatcher/modules/log.conf"
     program=$orca_work/bin/$(basename "$program")
     chown -R "$uid:$uid" "$orca_work"
     trap -p EXIT | grep -q . || trap orca_stop EXIT

@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """Fails when any text the program says lacks a finished translation: the .ts files are brought
 up to date with the sources in a scratch copy, by lupdate as the build runs it, so that a text
-added to the sources and not yet translated shows as unfinished. Every message of the Dutch,
-German and French files must be translated, every numbered place of its English text kept;
-English's own file needs only its plural forms.
+added to the sources and not yet translated shows as unfinished. Every message of each
+language's file must be translated, every numbered place of its English text kept; English's
+own file needs only its plural forms.
 
     translations.py LUPDATE TS-FILE... -- LUPDATE-ARGUMENTS...
 """

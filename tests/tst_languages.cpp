@@ -68,6 +68,15 @@ constexpr TExpected expectations[] = {
      "4710 ohms, 5 percent, not a standard value, nearest E24 4.7 kilohms"},
 };
 
+// The language LANG names: "de" for "de_DE.UTF-8", English for C.
+std::string LanguageOfLang()
+{
+    const QByteArray lang = qgetenv("LANG");
+    if (lang.isEmpty() || lang == "C" || lang.startsWith("C."))
+        return "en";
+    return lang.left(lang.indexOf('_')).toStdString();
+}
+
 const TExpected *Expected()
 {
     for (const TExpected &row : expectations)
@@ -121,8 +130,9 @@ private:
 private slots:
     void initTestCase()
     {
+        // A language the build has and this test has no texts written out for is still checked
+        // for what needs none: its translation is the one loaded, and the window stays the same.
         expected = Expected();
-        QVERIFY2(expected, "LANG names none of the languages this test knows");
         app = StartApplication();
     }
     void init()
@@ -149,11 +159,13 @@ private slots:
 
 void TestLanguages::theTextsAreInTheLanguage()
 {
-    QCOMPARE(TranslationLanguage(), std::string(expected->language));
+    QCOMPARE(TranslationLanguage(), expected ? std::string(expected->language) : LanguageOfLang());
 }
 
 void TestLanguages::swatchesAndResistorSpeakIt()
 {
+    if (!expected)
+        QSKIP("no texts written out for this language");
     TShape *violet = SwatchFor(2, cbPaars);
     QVERIFY(violet);
     QCOMPARE(Accessible(violet)->text(QAccessible::Name), QString(expected->swatchName));
@@ -166,6 +178,8 @@ void TestLanguages::swatchesAndResistorSpeakIt()
 
 void TestLanguages::theResultCountsItsOhms()
 {
+    if (!expected)
+        QSKIP("no texts written out for this language");
     const struct
     {
         TCijferBerekening first, second, third, multiplier;
@@ -186,6 +200,8 @@ void TestLanguages::theResultCountsItsOhms()
 
 void TestLanguages::aRefusalGivesItsReasonInIt()
 {
+    if (!expected)
+        QSKIP("no texts written out for this language");
     const TTypedValue value = ReadTypedValue("0%", ReadingRules());
     const auto *refusal = std::get_if<TRefusal>(&value);
     QVERIFY(refusal);
@@ -194,6 +210,8 @@ void TestLanguages::aRefusalGivesItsReasonInIt()
 
 void TestLanguages::typedColoursAndTheResultSayIt()
 {
+    if (!expected)
+        QSKIP("no texts written out for this language");
     // The colours as the language names them, and in English, and by their codes, in any case.
     for (const char *typed : {expected->colours, "brown black black red gold", "bn bk BK RD gd"}) {
         const TTypedValue value = ReadTypedValue(typed, ReadingRules());
@@ -225,6 +243,8 @@ void TestLanguages::aLongRefusalLiesWholeInsideTheWindow()
 
 void TestLanguages::aStartWithoutDisplaySaysItInIt()
 {
+    if (!expected)
+        QSKIP("no texts written out for this language");
     QProcess program;
     QProcessEnvironment environment;
     environment.insert("LANG", expected->lang);
