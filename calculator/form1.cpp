@@ -15,6 +15,10 @@ TForm1 *Form1 = nullptr;
 TForm1::TForm1(TComponent *AOwner) : TForm(AOwner)
 {
     ReadLayout(Form1Layout);
+    // The one order that matters: the descriptions wrap the handlers the layout assigned (a
+    // swatch's OnMouseUp, Calculate's OnClick), so they come after it. The entry's place does
+    // not matter: its Enter presses Calculate through Button1->Click, which runs whatever
+    // handler is there by then, the described one.
     for (const TSwatch &swatch : Swatches)
         DescribeSwatch(*(this->*swatch.Shape), *(this->*swatch.Caption), swatch.Band, swatch.Code);
     DescribeResistor(*Risistor1);
