@@ -1,5 +1,6 @@
 #include "calculator/siprefix.h"
 
+#include "calculator/decimaltext.h"
 #include "vcl/translation.h"
 
 #include <algorithm>
@@ -18,46 +19,23 @@ struct TScaled
 
 // The shown text with the separator placed after the digit of the largest power of ten that is a
 // multiple of three and no larger than its first digit's, from 9 down to Smallest; nothing for a
-// text that is not a number as the result line writes it, digits with at most one separator.
+// text that is not a number as the result line writes it.
 std::optional<TScaled> Scaled(std::string_view shown, std::string_view separator, int smallest)
 {
-    if (separator.empty())
+    const auto read = ReadDecimal(shown, separator);
+    if (!read)
         return std::nullopt;
-    // The digits of the text and the power of ten of its last one.
-    const auto point = shown.find(separator);
-    std::string digits(shown.substr(0, point));
-    int lastPower = 0;
-    if (point != std::string_view::npos) {
-        const std::string_view fraction = shown.substr(point + separator.size());
-        digits += fraction;
-        lastPower = -int(fraction.size());
-    }
-    if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos)
-        return std::nullopt;
-    digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size() - 1));  // keep one digit
-    if (digits == "0")
+    const TDecimal n = read->Normalised();
+    if (n.Digits.empty())
         return TScaled{"0", 0};
-    const int firstPower = lastPower + int(digits.size()) - 1;
+    const int firstPower = n.Exponent + int(n.Digits.size()) - 1;
     int power = smallest;
     for (int p = 9; p >= smallest; p -= 3)
         if (firstPower >= p) {
             power = p;
             break;
         }
-    // Place the separator after the digit of that power, padding with zeros as needed.
-    const int shift = lastPower - power;  // power of the last digit, relative to the prefix
-    std::string whole, fraction;
-    if (shift >= 0) {
-        whole = digits + std::string(shift, '0');
-    } else if (-shift >= int(digits.size())) {
-        whole = "0";
-        fraction = std::string(-shift - digits.size(), '0') + digits;
-    } else {
-        whole = digits.substr(0, digits.size() + shift);
-        fraction = digits.substr(digits.size() + shift);
-    }
-    fraction.erase(fraction.find_last_not_of('0') + 1);
-    return TScaled{whole + (fraction.empty() ? "" : std::string(separator) + fraction), power};
+    return TScaled{WriteDecimal({n.Digits, n.Exponent - power}, separator), power};
 }
 
 // The count a number's words follow: its whole part, as French counts "1,5 ohm".

@@ -1,10 +1,10 @@
 #include "calculator/standardvalues.h"
 
+#include "calculator/decimaltext.h"
 #include "calculator/siprefix.h"
 #include "vcl/translation.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -45,49 +45,21 @@ struct TMantissa
 
 std::optional<TMantissa> MantissaOf(std::string_view shown, std::string_view separator)
 {
-    if (separator.empty())
-        return std::nullopt;  // no number is written without one
-    std::string digits;
-    int power = 0;
-    bool fraction = false;
-    for (std::size_t i = 0; i < shown.size();) {
-        if (shown.substr(i).starts_with(separator)) {
-            fraction = true;
-            i += separator.size();
-            continue;
-        }
-        if (shown[i] < '0' || shown[i] > '9')
-            return std::nullopt;
-        digits += shown[i++];
-        power -= fraction;
-    }
-    digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size()));
-    for (; !digits.empty() && digits.back() == '0'; ++power)
-        digits.pop_back();
-    if (digits.empty() || digits.size() > 3)
+    const auto read = ReadDecimal(shown, separator);
+    if (!read)
+        return std::nullopt;
+    TDecimal n = read->Normalised();
+    if (n.Digits.empty() || n.Digits.size() > 3)
         return std::nullopt;  // zero, or more digits than the bands give
-    while (digits.size() < 3) {
-        digits += '0';
-        --power;
-    }
-    int value = 0;
-    std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    return TMantissa{value, power};
+    for (; n.Digits.size() < 3; --n.Exponent)
+        n.Digits += '0';
+    return TMantissa{std::stoi(n.Digits), n.Exponent};
 }
 
-// A value as plain decimal text in the separator given: 475 at power 1 is "4750".
+// A value as the window writes it, in the separator given: 475 at power 1 is "4750".
 std::string Plain(int digits, int power, std::string_view separator)
 {
-    std::string text = std::to_string(digits);
-    if (power >= 0)
-        return text + std::string(power, '0');
-    if (-power >= int(text.size()))
-        text = std::string(-power - text.size() + 1, '0') + text;
-    text.insert(text.size() + power, separator);
-    text.erase(text.find_last_not_of('0') + 1);
-    if (text.ends_with(separator))
-        text.erase(text.size() - separator.size());
-    return text;
+    return WriteDecimal({std::to_string(digits), power}, separator);
 }
 
 // Whether the bands can show the value: three digits times 0.01 to 10 000 000.

@@ -1,5 +1,6 @@
 #include "calculator/typedvalue.h"
 
+#include "calculator/decimaltext.h"
 #include "calculator/typedcolours.h"
 #include "vcl/translation.h"
 
@@ -10,26 +11,6 @@
 #include <vector>
 
 namespace {
-
-// A decimal number exactly as typed: Digits times ten to the power Exponent. Nothing of it
-// passes through floating point, so "0.1" is a tenth and not the double nearest to one.
-struct TDecimal
-{
-    std::string Digits;
-    int Exponent = 0;
-
-    // Without leading or trailing zeros; no digits at all for zero.
-    TDecimal Normalised() const
-    {
-        TDecimal n{Digits.substr(std::min(Digits.find_first_not_of('0'), Digits.size())), Exponent};
-        while (!n.Digits.empty() && n.Digits.back() == '0') {
-            n.Digits.pop_back();
-            ++n.Exponent;
-        }
-        return n;
-    }
-    bool operator==(const TDecimal &) const = default;
-};
 
 constexpr std::string_view plusMinus = "\u00B1";
 // What Prefix gives for "m", which the window's "1 m" caption writes for mega and SI for milli.
@@ -187,13 +168,10 @@ std::optional<TDecimal> ReadResistance(TScanner scanner, const TReadingRules &ru
     return number;
 }
 
-// "0.01" in the user's separator.
+// A number of the code's own ("0.01", "9.99", a tolerance) in the user's separator.
 std::string Shown(std::string_view number, std::string_view separator)
 {
-    std::string text(number);
-    if (const auto dot = text.find('.'); dot != std::string::npos)
-        text.replace(dot, 1, separator);
-    return text;
+    return WriteDecimal(*ReadDecimal(number, "."), separator);
 }
 
 // What a code stands for on a band, as a whole number: a digit, or a multiplier's power of ten;

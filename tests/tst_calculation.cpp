@@ -3,6 +3,7 @@
 #include "exact.h"
 
 #include "calculator/calculation.h"
+#include "calculator/decimaltext.h"
 #include "calculator/standardvalues.h"
 #include "resistor/uRisistor.h"
 #include "vcl/application.h"
@@ -66,6 +67,9 @@ private slots:
     void workedResults();
     void everyReachableInputIsThePlainDecimalProduct();
     void asksEachValueOnceInOrder();
+
+    void decimalText_data();
+    void decimalText();
 
     void generalFormat_data();
     void generalFormat();
@@ -339,6 +343,45 @@ void TestCalculation::seriesAreThePublishedOnes()
             QCOMPARE(values[i], expected == 919 ? 920 : expected);
         }
     }
+}
+
+// A number as the window shows it, read and written again: the text written ("" for none read).
+void TestCalculation::decimalText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<QString>("written");
+    const struct { const char *name, *text, *separator, *written; } rows[] = {
+        {"whole", "4700", ",", "4700"},
+        {"a fraction", "4,7", ",", "4,7"},
+        {"below one", "0,47", ",", "0,47"},
+        {"zeros round it", "004,700", ",", "4,7"},
+        {"zero", "0", ",", "0"},
+        {"zero with a fraction", "0,00", ",", "0"},
+        {"no whole part", ",5", ",", "0,5"},
+        {"nothing after the separator", "5,", ",", "5"},
+        {"a separator of two bytes", "4\u00B77", "\u00B7", "4\u00B77"},
+        {"another separator", "4.7", ",", ""},
+        {"two separators", "1,2,3", ",", ""},
+        {"a sign", "-4", ",", ""},
+        {"empty", "", ",", ""},
+        {"no separator to read by", "47", "", ""},
+    };
+    for (const auto &row : rows)
+        QTest::newRow(row.name) << QString::fromUtf8(row.text) << QString::fromUtf8(row.separator) << QString::fromUtf8(row.written);
+}
+
+void TestCalculation::decimalText()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, separator);
+    QFETCH(QString, written);
+    const std::string sep = separator.toStdString();
+    const auto read = ReadDecimal(text.toStdString(), sep);
+    QCOMPARE(read ? QString::fromStdString(WriteDecimal(*read, sep)) : QString(), written);
+    // Written, it reads back as the same number.
+    if (read)
+        QCOMPARE(ReadDecimal(WriteDecimal(*read, sep), sep)->Normalised(), read->Normalised());
 }
 
 void TestCalculation::standardValueNote_data()
