@@ -5,7 +5,10 @@
 # scale 1 and at scale 2, a click on a swatch and on Calculate, a typed value and Enter, the
 # frame on a screen smaller than the window, and a close from the compositor.
 #
-#   wayland.sh PROGRAM VIRTUAL-POINTER
+#   wayland.sh PROGRAM VIRTUAL-POINTER BARE-QT-PROGRAM
+#
+# The bare Qt window is run once too, into the Qt 6.4 fault that the program's question of the
+# compositor spares it (vcl/private/qtquirks.h): the day Qt mends it, the check fails.
 set -uo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -15,6 +18,7 @@ in_own_namespace "$0" "$@"
 program=$(realpath "$1")
 [ -x "${2:-}" ] || { echo "FAIL: no virtual-pointer client at '${2:-}' (the build makes it)"; exit 1; }
 pointer=$(realpath "$2")
+floor=$(realpath "$3")
 source "$here/x-session.sh"
 source "$here/wayland/session.sh"
 source "$here/wayland/x11-reference.sh"
@@ -138,4 +142,20 @@ for view in views(json.load(sys.stdin)):
 done
 check "a screen 540 high: the window with its frame fits it" yes "$([ -n "$frame" ] && [ "$frame" -le 540 ] && echo yes || echo "no: $frame high")"
 wl_close "small screen"
+
+# A bare Qt window loads Mesa's EGL to learn whether it may draw a frame, though sway draws them.
+install -o "$wl_uid" -m 755 "$floor" "$wl_work/bin/"
+"${wl_enter[@]}" QT_QPA_PLATFORM=wayland DBUS_SESSION_BUS_ADDRESS=disabled: "${sanitizer_env[@]}" \
+    "$wl_work/bin/${floor##*/}" >"$wl_work/logs/floor.log" 2>&1 &
+floor_pid=$!
+egl=no
+if launched "$floor_pid"; then
+    for _ in $(seq 100); do
+        grep -q libEGL_mesa "/proc/$launched_pid/maps" 2>/dev/null && egl=yes && break
+        sleep 0.1
+    done
+    kill "$launched_pid" 2>/dev/null
+fi
+wait "$floor_pid" 2>/dev/null
+check "Qt 6.4's fault: a bare Qt window loads an EGL driver where sway draws the frame" yes "$egl"
 finish

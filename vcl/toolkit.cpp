@@ -2,6 +2,7 @@
 
 #include "vcl/formatsettings.h"
 #include "vcl/private/qtmessages.h"
+#include "vcl/private/qtquirks.h"
 #include "vcl/private/startline.h"
 #include "vcl/sysutils.h"
 #include "vcl/translation.h"
@@ -47,14 +48,13 @@ int qtArgc = 1;
 std::string qtArgv0;
 char *qtArgv[] = {nullptr, nullptr};
 
-// Qt's X11 backend draws only into a window of 15 bits a pixel or more; on a screen of fewer it
-// paints nothing, and the window stays black. The depth, when the screen's is too small.
+// The depth of an X screen too shallow for Qt's X11 backend to paint on (QtQuirks), or 0.
 int UnusableScreenDepth()
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         return 0;
     const QScreen *screen = QGuiApplication::primaryScreen();
-    return screen && screen->depth() < 15 ? screen->depth() : 0;
+    return screen && screen->depth() < QtQuirks::SmallestX11Depth ? screen->depth() : 0;
 }
 
 
@@ -106,14 +106,14 @@ std::unique_ptr<QApplication> StartToolkit(const std::string &name, const char *
     if (const int depth = UnusableScreenDepth())
         FailToStart(Arg(Translate("start", "the screen's colour depth (%n bits) cannot show the window; %1 bits or more are needed",
                                   nullptr, depth),
-                        {"15"}));
+                        {std::to_string(QtQuirks::SmallestX11Depth)}));
     PassOnQtMessages();
     return application;
 }
 
 bool ToolkitTeardownCanHang()
 {
-    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    return QGuiApplication::platformName().startsWith(QtQuirks::TeardownCanHangOn);
 }
 
 void EndWithoutToolkitTeardown(int status)

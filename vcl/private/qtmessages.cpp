@@ -1,6 +1,7 @@
 #include "vcl/private/qtmessages.h"
 
 #include "vcl/private/heldoutput.h"
+#include "vcl/private/qtquirks.h"
 #include "vcl/private/startline.h"
 #include "vcl/translation.h"
 #include "vcl/wayland/compositor.h"
@@ -39,8 +40,8 @@ struct TTriedPlatform
 // The platform a message of Qt's plugin loader says it tried, if it is one of those.
 std::optional<TTriedPlatform> TriedIn(const QString &text)
 {
-    for (const auto &[prefix, installed] : {std::pair{QLatin1String("Could not find the Qt platform plugin \""), false},
-                                            std::pair{QLatin1String("Could not load the Qt platform plugin \""), true}}) {
+    for (const auto &[prefix, installed] :
+         {std::pair{QtQuirks::PlatformNotFound, false}, std::pair{QtQuirks::PlatformNotLoaded, true}}) {
         if (!text.startsWith(prefix))
             continue;
         const qsizetype end = text.indexOf(QLatin1Char('"'), prefix.size());
@@ -120,7 +121,7 @@ void SayFallback()
 // connection: ended by _exit, not by a signal, so it is said at once, even while Qt starts.
 bool SaidAsQtEnds(const QString &text)
 {
-    return text.startsWith(QLatin1String("The Wayland connection"));
+    return text.startsWith(QtQuirks::WaylandConnectionBroke);
 }
 
 void PassOn(QtMsgType type, const QMessageLogContext &context, const QString &text);

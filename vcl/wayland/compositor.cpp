@@ -24,7 +24,7 @@ std::string WaylandDisplayName()
 namespace {
 
 // Qt 6.4 waits for ever on a Wayland compositor that never answers, and grows without bound on
-// one that announces globals without end. So the compositor is asked first, on a connection of
+// one that announces globals without end (QtQuirks). So the compositor is asked first, on a connection of
 // the program's own, with time limits no live desktop comes near and a cap far above any
 // compositor's globals; one that fails is refused in a line before Qt meets it. One that is not
 // there is left to Qt, which says so itself or falls back to X11.
