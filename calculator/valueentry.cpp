@@ -11,12 +11,28 @@
 
 namespace {
 
-// In the window's coordinates as laid out: over the result line and its omega sign; and the
-// message below the resistor, where the window is empty, wrapped before the multiplier column
-// so that neither "Calculate" nor a swatch covers it.
-constexpr TRect entryBox{368, 48, 518, 80};
-constexpr TRect messageBox{68, 108, 316, 192};
+// The entry lies over the result line and its omega sign, a margin round the line's text; the
+// message below the resistor, where the window is empty, down to the digits' captions and
+// wrapped before the multiplier column, so that neither "Calculate" nor a swatch covers it.
+// Both are placed in the layout's coordinates and fitted to the machine's as the layout was.
+constexpr int margin = 4;
+constexpr int entryWidth = 150, entryHeight = 32;
+constexpr int belowResistor = 3;
 constexpr int messageFontHeight = 13;
+
+TRect EntryBox(const TForm1 &form)
+{
+    const TRect line = form.Label48->LayoutBounds();
+    return {line.Left - margin, line.Top - margin, line.Left - margin + entryWidth, line.Top - margin + entryHeight};
+}
+
+TRect MessageBox(const TForm1 &form)
+{
+    const TRect resistor = form.Risistor1->LayoutBounds();
+    return {resistor.Left, resistor.Bottom + belowResistor, form.Shape40->LayoutBounds().Left - margin,
+            form.Lbl1cijfer->LayoutBounds().Top - margin};
+}
+
 // Far more than any value or five colours take: what is typed stays small.
 constexpr std::size_t maxTyped = 200;
 
@@ -84,6 +100,7 @@ void TValueEntry::Make()
     FEdit = new TEdit(this);
     FEdit->SetVisible(false);
     FEdit->SetParent(&FForm);
+    const TRect entryBox = EntryBox(FForm);
     FEdit->SetBounds(entryBox.Left, entryBox.Top, entryBox.Width(), entryBox.Height());
     FEdit->SetAccessibleLabel(Translate("entry", "value or colours to set the bands"));
     FForm.FitToLayout(*FEdit);
@@ -91,6 +108,7 @@ void TValueEntry::Make()
     FMessage = new TLabel(this);
     FMessage->SetVisible(false);
     FMessage->SetParent(&FForm);
+    const TRect messageBox = MessageBox(FForm);
     FMessage->SetBounds(messageBox.Left, messageBox.Top, messageBox.Width(), messageBox.Height());
     FMessage->SetWordWrap(true);
     FMessage->Font()->SetHeight(messageFontHeight);

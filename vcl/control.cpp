@@ -133,6 +133,8 @@ void TControl::FontChanged()
 
 void TControl::ChangeScale(int M, int D)
 {
+    if (!FLayoutBounds)
+        FLayoutBounds = BoundsRect();
     SetBounds(MulDiv(FLeft, M, D), MulDiv(FTop, M, D), MulDiv(FWidth, M, D), MulDiv(FHeight, M, D));
     if (!FParentFont)
         FFont->SetHeight(MulDiv(FFont->Height(), M, D));

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 class QPainter;
@@ -52,6 +53,10 @@ public:
     virtual void SetBounds(int ALeft, int ATop, int AWidth, int AHeight);
     TRect BoundsRect() const { return {FLeft, FTop, FLeft + FWidth, FTop + FHeight}; }
     TRect ClientRect() const { return {0, 0, FWidth, FHeight}; }
+    // The bounds in the stored layout's own coordinates: those it was scaled from (ChangeScale)
+    // to fit the machine's line height, or the bounds as they are where it was not scaled. What
+    // is placed by another control is placed from these, and fitted as the layout was.
+    TRect LayoutBounds() const { return FLayoutBounds.value_or(BoundsRect()); }
 
     bool Visible() const { return FVisible; }
     void SetVisible(bool value);
@@ -127,6 +132,7 @@ private:
     int FTop = 0;
     int FWidth = 0;
     int FHeight = 0;
+    std::optional<TRect> FLayoutBounds;
     bool FVisible = true;
     TColor FColor = clBtnFace;
     std::string FCaption;
