@@ -9,6 +9,7 @@
 #include "vcl/label.h"
 #include "vcl/layoutreader.h"
 #include "vcl/panel.h"
+#include "vcl/private/qtbridge.h"
 #include "vcl/published.h"
 #include "vcl/shape.h"
 
@@ -173,6 +174,8 @@ private slots:
 
     void applicationTitle_data();
     void applicationTitle();
+
+    void measuredTextsStayBounded();
 };
 
 void TestVcl::ownerDestroysOwnedNewestFirst()
@@ -625,4 +628,18 @@ void TestVcl::applicationTitle()
 }
 
 QTEST_MAIN(TestVcl)
+// Texts a user makes the window show, however many, keep the measuring cache within its bound,
+// and a text measured again, after the cache started over, measures the same.
+void TestVcl::measuredTextsStayBounded()
+{
+    TFont font;
+    const QSize first = TextExtent(font, QStringLiteral("4700"));
+    for (int i = 0; i < 5000; ++i) {
+        TextExtent(font, QString::number(i) + QStringLiteral(" ohms"));
+        QVERIFY(MeasuredTextCount() <= MeasuredTextsKept);
+    }
+    QCOMPARE(TextExtent(font, QStringLiteral("4700")), first);
+    QVERIFY(MeasuredTextCount() > 0);
+}
+
 #include "tst_vcl.moc"

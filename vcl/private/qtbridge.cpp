@@ -197,8 +197,16 @@ QSize TextExtent(const TFont &font, const QString &text)
     auto key = std::pair{TFontKey{font.Name(), font.Height(), font.Charset()}, text};
     if (auto known = measuredTexts->find(key); known != measuredTexts->end())
         return known->second;
+    // Full, it starts again: simpler than knowing which were used last, and still bounded.
+    if (measuredTexts->size() >= MeasuredTextsKept)
+        measuredTexts->clear();
     const QFontMetrics metrics(qfont);
     return measuredTexts->emplace(std::move(key), QSize(metrics.horizontalAdvance(text), metrics.height())).first->second;
+}
+
+std::size_t MeasuredTextCount()
+{
+    return measuredTexts ? measuredTexts->size() : 0;
 }
 
 TPoint PixelAt(const QPointF &position, qreal ratio)

@@ -14,13 +14,19 @@
 #include <QSize>
 #include <QString>
 
+#include <cstddef>
+
 #include <optional>
 #include <string>
 
 QColor ColorToQColor(TColor color);
 QFont FontToQFont(const TFont &font);
-// The advance and line height of a text in a font; measured once for each font and text.
+// The advance and line height of a text in a font; measured once for each font and text, of the
+// last MeasuredTextsKept measured: the window's captions and results are far fewer, and what a
+// user makes it show cannot make the cache grow without end.
 QSize TextExtent(const TFont &font, const QString &text);
+inline constexpr std::size_t MeasuredTextsKept = 1024;
+std::size_t MeasuredTextCount();
 
 inline QRect ToQRect(const TRect &r) { return QRect(r.Left, r.Top, r.Width(), r.Height()); }
 inline TPoint ToTPoint(const QPoint &p) { return {p.x(), p.y()}; }
