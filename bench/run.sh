@@ -2,7 +2,8 @@
 # Sets up, builds and measures the calculator against a minimal Qt Widgets window: instructions
 # from exec until idle, counted by callgrind (deterministic), then start-up to the first painted
 # frame and peak resident memory, alternating the two, under an Xvfb and a session bus of their
-# own (a desktop has one; without it each program would start a bus of its own); then the same
+# own (a desktop has one; without it each program would start a bus of its own), without a
+# window manager and under openbox; then the same
 # two natively on Wayland: on a headless sway, as a user of its own that no bus can be started
 # for, so with D-Bus disabled for both; and on a headless KWin with its Breeze frame, likewise
 # without a bus.
@@ -12,7 +13,7 @@ set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 runs=${1:-40}
-"$root/scripts/install.sh" xvfb xauth xdotool libx11-dev valgrind dbus sway wtype python3 \
+"$root/scripts/install.sh" xvfb xauth xdotool x11-utils openbox libx11-dev valgrind dbus sway wtype python3 \
     kwin-wayland kwin-style-breeze python3-dbus
 "$root/scripts/setup.sh" "$root/build"
 
@@ -31,6 +32,31 @@ trap 'stop_xvfb; wl_stop; kw_stop' EXIT
 dbus-run-session -- "$root/build/bench/startup" "$runs" \
     "$root/build/calculator/risistor" 510 252 E0C947 \
     "$root/build/bench/floor" 592 504 EFEFEF 2> >(grep -v -e XDG_RUNTIME_DIR -e 'fd limit' >&2)
+
+# The same under a window manager, openbox, which frames each window. The calculator keeps its
+# outer size with the frame, the floor its client area, so each client area lies elsewhere: read
+# once off each program's window, its place moves that program's known pixel.
+openbox --sm-disable >/dev/null 2>&1 &
+openbox_pid=$!
+sleep 1
+client_origin() {  # PROGRAM: prints where its client area lies on the screen, "X Y"
+    local pid window
+    "$1" >/dev/null 2>&1 &
+    pid=$!
+    window=$(timeout 10 xdotool search --sync --onlyvisible --pid "$pid" 2>/dev/null | head -n 1)
+    sleep 0.5
+    xwininfo -id "$window" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF } END { print x, y }'
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+}
+read -r px py < <(client_origin "$root/build/calculator/risistor")
+read -r fx fy < <(client_origin "$root/build/bench/floor")
+echo "under openbox (client areas at $px,$py and $fx,$fy):"
+dbus-run-session -- "$root/build/bench/startup" "$runs" \
+    "$root/build/calculator/risistor" $((px + 218)) $((py + 48)) E0C947 \
+    "$root/build/bench/floor" $((fx + 300)) $((fy + 300)) EFEFEF 2> >(grep -v -e XDG_RUNTIME_DIR -e 'fd limit' >&2)
+kill "$openbox_pid"
+wait "$openbox_pid" 2>/dev/null || true
 stop_xvfb
 
 wl_start || exit 1
