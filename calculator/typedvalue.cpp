@@ -198,14 +198,14 @@ std::optional<TCijferBerekening> CodeFor(const TReadingRules &rules, int band, i
 std::pair<int, int> MultiplierRange(const TReadingRules &rules)
 {
     const int band = BandWith(TBandRole::Multiplier);
-    std::pair<int, int> range{0, 0};
-    bool first = true;
+    std::vector<int> powers;
     for (const TCijferBerekening code : rules.Offered[band - 1])
-        if (const auto power = MeaningOn(band, BandCodes[code])) {
-            range = first ? std::pair{*power, *power} : std::pair{std::min(range.first, *power), std::max(range.second, *power)};
-            first = false;
-        }
-    return range;
+        if (const auto power = MeaningOn(band, BandCodes[code]))
+            powers.push_back(*power);
+    if (powers.empty())
+        return {0, 0};
+    const auto [smallest, largest] = std::minmax_element(powers.begin(), powers.end());
+    return {*smallest, *largest};
 }
 
 TTypedValue BandsFor(std::string_view typed, const TDecimal &value, const TReadingRules &rules)

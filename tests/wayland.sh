@@ -145,6 +145,7 @@ wl_close "small screen"
 
 # A bare Qt window loads Mesa's EGL to learn whether it may draw a frame, though sway draws them.
 install -o "$wl_uid" -m 755 "$floor" "$wl_work/bin/"
+sanitizer_options "$wl_work/bin"
 "${wl_enter[@]}" QT_QPA_PLATFORM=wayland DBUS_SESSION_BUS_ADDRESS=disabled: "${sanitizer_env[@]}" \
     "$wl_work/bin/${floor##*/}" >"$wl_work/logs/floor.log" 2>&1 &
 floor_pid=$!
