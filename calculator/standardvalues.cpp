@@ -117,7 +117,7 @@ std::string StandardValueNote(std::string_view Shown, std::string_view Separator
         return {};
     if (const auto holding = SeriesHolding(*value); !holding.empty()) {
         //: %1 lists the series: "E12, E24 and E48".
-        return Arg(Translate("standard", "a standard value of %1"), {ListOf({holding.begin(), holding.end()})});
+        return Arg(Translate("standard", "a standard value of the %1 series"), {ListOf({holding.begin(), holding.end()})});
     }
     std::vector<std::string> nearest;
     for (const std::string_view name : {"E24", "E96"}) {

@@ -97,13 +97,11 @@ TReadColour ColourOf(const std::string &word, const std::vector<TNamed> &names)
     if (exact.empty() && begun.empty())
         return {std::nullopt, Arg(Translate("colours", "%1 is not a colour"), {word}), false};
     const std::vector<TCijferBerekening> &meant = exact.empty() ? begun : exact;
-    std::string list = ColourName(meant.front());
-    for (std::size_t i = 1; i + 1 < meant.size(); ++i)
-        list += ", " + ColourName(meant[i]);
-    //: The last two of a choice of colours: "black or blue".
-    list = Arg(Translate("colours", "%1 or %2"), {list, ColourName(meant.back())});
+    std::vector<std::string> choices;
+    for (TCijferBerekening code : meant)
+        choices.push_back(ColourName(code));
     //: A shortened colour that several begin with: "bl could be black or blue".
-    return {std::nullopt, Arg(Translate("colours", "%1 could be %2"), {word, list}), true};
+    return {std::nullopt, Arg(Translate("colours", "%1 could be %2"), {word, ChoiceOf(choices)}), true};
 }
 
 // What each colour stands for, as many as there are: the band it sets, and the refusal of a

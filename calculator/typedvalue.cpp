@@ -260,8 +260,8 @@ TTypedValue ToleranceFor(std::string_view typed, const TDecimal &value, std::str
     std::vector<std::string> list;
     for (const auto &[percent, shown] : offered)
         list.push_back(shown);
-    //: %1 lists the tolerances there are: "1, 2, 5 and 10".
-    return RefusalOf(typed, Arg(Translate("value", "no tolerance band of that value, the bands have %1 percent"), {ListOf(list)}));
+    //: %1 is the choice of tolerances there are: "1, 2, 5 or 10".
+    return RefusalOf(typed, Arg(Translate("value", "no tolerance band of that value, the tolerance is %1 percent"), {ChoiceOf(list)}));
 }
 
 std::string_view Trimmed(std::string_view text)

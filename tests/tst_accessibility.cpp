@@ -244,10 +244,10 @@ void TestAccessibility::tooltipsNameColoursAndValues()
     for (TControl *c : {(TControl *)form->blok5, (TControl *)form->blok18, (TControl *)form->Shape43, (TControl *)form->Button1})
         QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(c->Left() + 3, c->Top() + 3));
     QCOMPARE(form->Label48->Caption(), std::string("4700"));
-    QCOMPARE(ToolTipAt(*form, form->Label48), QString::fromUtf8("4.7 k\u03A9\nA standard value of E6, E12, E24 and E192\n") + typing);
+    QCOMPARE(ToolTipAt(*form, form->Label48), QString::fromUtf8("4.7 k\u03A9\nA standard value of the E6, E12, E24 and E192 series\n") + typing);
     // With a tolerance band, and a value of no series: the nearest the bands can show.
     QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(form->Shape63->Left() + 3, form->Shape63->Top() + 3));
-    QCOMPARE(ToolTipAt(*form, form->Label48), QString::fromUtf8("4.7 k\u03A9, 5 percent\nA standard value of E6, E12, E24 and E192\n") + typing);
+    QCOMPARE(ToolTipAt(*form, form->Label48), QString::fromUtf8("4.7 k\u03A9, 5 percent\nA standard value of the E6, E12, E24 and E192 series\n") + typing);
     for (TControl *c : {(TControl *)form->blok10, (TControl *)form->blok20, (TControl *)form->blok30, (TControl *)form->Shape60,
                         (TControl *)form->Button1})
         QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(c->Left() + 3, c->Top() + 3));

@@ -389,10 +389,10 @@ void TestCalculation::standardValueNote_data()
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("separator");
     QTest::addColumn<QString>("note");
-    QTest::newRow("E6 to E24 and E192") << "4700" << "." << "a standard value of E6, E12, E24 and E192";
-    QTest::newRow("every series") << "0.01" << "." << "a standard value of E6, E12, E24, E48, E96 and E192";
-    QTest::newRow("E96 and E192") << "4,75" << "," << "a standard value of E96 and E192";
-    QTest::newRow("E192 alone") << "1.23" << "." << "a standard value of E192";
+    QTest::newRow("E6 to E24 and E192") << "4700" << "." << "a standard value of the E6, E12, E24 and E192 series";
+    QTest::newRow("every series") << "0.01" << "." << "a standard value of the E6, E12, E24, E48, E96 and E192 series";
+    QTest::newRow("E96 and E192") << "4,75" << "," << "a standard value of the E96 and E192 series";
+    QTest::newRow("E192 alone") << "1.23" << "." << "a standard value of the E192 series";
     QTest::newRow("none") << "4800" << "." << QString::fromUtf8("not a standard value, nearest E24 4.7 k\u03A9, E96 4.75 k\u03A9");
     QTest::newRow("none, comma") << "4,8" << "," << QString::fromUtf8("not a standard value, nearest E24 4,7 \u03A9, E96 4,75 \u03A9");
     QTest::newRow("nearest in the next decade") << "9900" << "." << QString::fromUtf8("not a standard value, nearest E24 10 k\u03A9, E96 10 k\u03A9");

@@ -62,7 +62,7 @@ constexpr TExpected expectations[] = {
      "4710 ohms, 5 pour cent, pas une valeur normalis\u00e9e, la plus proche en E24 4,7 kilohms"},
     {"C", "en", "second digit, violet, 7", "second digit", "Violet, 7 \u2014 second digit", "multiplier, gold, times 0.1",
      "resistor, black, black, black, black, white", "4700 ohms", "1 ohm", "1.5 ohms", "first digit yellow",
-     "0%, no tolerance band of that value, the bands have 1, 2, 5 and 10 percent",
+     "0%, no tolerance band of that value, the tolerance is 1, 2, 5 or 10 percent",
      "risistor: no display to open the window on (DISPLAY and WAYLAND_DISPLAY are not set)",
      "brown black black red gold", "4700 ohms, 5 percent, a standard E6 value",
      "4710 ohms, 5 percent, not a standard value, nearest E24 4.7 kilohms"},

@@ -230,8 +230,8 @@ void TestValueEntry::readsWhatIsTyped_data()
     row("a minus sign", "\u22124k7", c, "refused: \u22124k7, the bands show no sign");
     row("a negative tolerance", "-5%", c, "refused: -5%, the bands show no sign");
     row("a tolerance the palette lacks", "0.5%", c,
-        "refused: 0.5%, no tolerance band of that value, the bands have 1, 2, 5 and 10 percent");
-    row("no tolerance", "0%", c, "refused: 0%, no tolerance band of that value, the bands have 1, 2, 5 and 10 percent");
+        "refused: 0.5%, no tolerance band of that value, the tolerance is 1, 2, 5 or 10 percent");
+    row("no tolerance", "0%", c, "refused: 0%, no tolerance band of that value, the tolerance is 1, 2, 5 or 10 percent");
     row("two marks", "4.7.1", c, "refused: 4.7.1, not a resistance, a tolerance or colours");
     row("a letter and a mark", "4k7.1", c, "refused: 4k7.1, not a resistance, a tolerance or colours");
     row("two letters", "4k7k", c, "refused: 4k7k, not a resistance, a tolerance or colours");
@@ -291,7 +291,7 @@ void TestValueEntry::aToleranceAmongCodesWithoutOne()
     rules.Offered[4].push_back(static_cast<TCijferBerekening>(200));
     QCOMPARE(Outcome(ReadTypedValue("0.25%", rules)), QString("band 5 blue"));
     QCOMPARE(Outcome(ReadTypedValue("3%", rules)),
-             QString("refused: 3%, no tolerance band of that value, the bands have 0.1, 0.25, 0.5, 1, 2, 5 and 10 percent"));
+             QString("refused: 3%, no tolerance band of that value, the tolerance is 0.1, 0.25, 0.5, 1, 2, 5 or 10 percent"));
 }
 
 void TestValueEntry::anyTextIsReadSoundly_data()

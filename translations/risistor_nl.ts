@@ -25,6 +25,19 @@
     </message>
 </context>
 <context>
+    <name>choice</name>
+    <message>
+        <source>%1 or %2</source>
+        <extracomment>The last two items of a choice: &quot;blue or violet&quot;, &quot;5 or 10&quot;.</extracomment>
+        <translation type="unfinished">%1 of %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>An item of a choice before the rest of it: &quot;black&quot; and &quot;blue or violet&quot; in &quot;black, blue or violet&quot;.</extracomment>
+        <translation type="unfinished">%1, %2</translation>
+    </message>
+</context>
+<context>
     <name>colour</name>
     <message>
         <source>unknown</source>
@@ -84,11 +97,6 @@
     <message>
         <source>%1 is not a colour</source>
         <translation>%1 is geen kleur</translation>
-    </message>
-    <message>
-        <source>%1 or %2</source>
-        <extracomment>The last two of a choice of colours: &quot;black or blue&quot;.</extracomment>
-        <translation>%1 of %2</translation>
     </message>
     <message>
         <source>%1 could be %2</source>
@@ -237,11 +245,6 @@
 <context>
     <name>standard</name>
     <message>
-        <source>a standard value of %1</source>
-        <extracomment>%1 lists the series: &quot;E12, E24 and E48&quot;.</extracomment>
-        <translation>een standaardwaarde uit %1</translation>
-    </message>
-    <message>
         <source>not a standard value, nearest E24 %1, E96 %2</source>
         <extracomment>The nearest standard values: &quot;4.7 kΩ&quot; and &quot;4.75 kΩ&quot;.</extracomment>
         <translation>geen standaardwaarde, dichtstbij E24 %1, E96 %2</translation>
@@ -255,6 +258,11 @@
         <source>not a standard value, nearest E24 %1</source>
         <extracomment>Said after a result: &quot;not a standard value, nearest E24 4.7 kilohms&quot;.</extracomment>
         <translation>geen standaardwaarde, dichtstbij E24 %1</translation>
+    </message>
+    <message>
+        <source>a standard value of the %1 series</source>
+        <extracomment>%1 lists the series: &quot;E12, E24 and E48&quot;.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -447,11 +455,6 @@
         <translation>groter dan %1 gigohm, de grootste waarde die de ringen tonen</translation>
     </message>
     <message>
-        <source>no tolerance band of that value, the bands have %1 percent</source>
-        <extracomment>%1 lists the tolerances there are: &quot;1, 2, 5 and 10&quot;.</extracomment>
-        <translation>geen tolerantiering van die waarde, de ringen hebben %1 procent</translation>
-    </message>
-    <message>
         <source>not a resistance, a tolerance or colours</source>
         <translation>geen weerstand, tolerantie of kleuren</translation>
     </message>
@@ -468,6 +471,11 @@
         <source>%1, %2</source>
         <extracomment>A typed text the bands cannot show: what was typed, then why.</extracomment>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>no tolerance band of that value, the tolerance is %1 percent</source>
+        <extracomment>%1 is the choice of tolerances there are: &quot;1, 2, 5 or 10&quot;.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

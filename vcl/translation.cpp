@@ -103,3 +103,15 @@ std::string ListOf(const std::vector<std::string> &items)
         list.append(QString::fromStdString(item));
     return TextLocale().createSeparatedList(list).toStdString();
 }
+
+std::string ChoiceOf(const std::vector<std::string> &items)
+{
+    if (items.size() < 2)
+        return items.empty() ? std::string() : items.front();
+    //: The last two items of a choice: "blue or violet", "5 or 10".
+    std::string choice = Arg(Translate("choice", "%1 or %2"), {items[items.size() - 2], items.back()});
+    for (std::size_t i = items.size() - 2; i > 0; --i)
+        //: An item of a choice before the rest of it: "black" and "blue or violet" in "black, blue or violet".
+        choice = Arg(Translate("choice", "%1, %2"), {items[i - 1], choice});
+    return choice;
+}

@@ -26,3 +26,6 @@ std::string Arg(std::string_view text, const std::vector<std::string> &arguments
 
 // Items joined as the user's language joins a list: "E12, E24 and E48".
 std::string ListOf(const std::vector<std::string> &items);
+// Items joined as the user's language offers a choice: "1, 2, 5 or 10". The locale's lists
+// join with "and", so a choice has its own words.
+std::string ChoiceOf(const std::vector<std::string> &items);
