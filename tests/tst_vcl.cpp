@@ -176,6 +176,8 @@ private slots:
     void applicationTitle();
 
     void measuredTextsStayBounded();
+    void labelPaintsItsTextAsQtDrawsIt_data();
+    void labelPaintsItsTextAsQtDrawsIt();
 };
 
 void TestVcl::ownerDestroysOwnedNewestFirst()
@@ -640,6 +642,47 @@ void TestVcl::measuredTextsStayBounded()
     }
     QCOMPARE(TextExtent(font, QStringLiteral("4700")), first);
     QVERIFY(MeasuredTextCount() > 0);
+}
+
+void TestVcl::labelPaintsItsTextAsQtDrawsIt_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("height");
+    QTest::newRow("caption") << "Tolerantie" << 21;
+    QTest::newRow("leading spaces") << "  2 e cijfer" << 21;
+    QTest::newRow("small digits") << "0.1" << 13;
+    QTest::newRow("kerned pairs") << "AV To Wa" << 16;
+    QTest::newRow("omega") << QString::fromUtf8("4.7 k\u03A9") << 21;
+    QTest::newRow("right to left") << QString::fromUtf8("\u05E9\u05DC\u05D5\u05DD 47") << 21;
+}
+
+// A label measures and paints from one shaping of its text; what it paints must be, pixel for
+// pixel, what QPainter draws from the text itself at the font's ascent.
+void TestVcl::labelPaintsItsTextAsQtDrawsIt()
+{
+    QFETCH(QString, text);
+    QFETCH(int, height);
+    std::unique_ptr<TPanel> panel(Canvas(nullptr, 200, 40));
+    auto *label = new TLabel(panel.get());
+    label->SetParent(panel.get());
+    label->Font()->SetName("MS Sans Serif");
+    label->Font()->SetHeight(height);
+    label->SetLeft(7);
+    label->SetTop(5);
+    label->SetCaption(text.toStdString());
+    label->SetColor(clWhite);
+    const QImage painted = Render(*panel).copy(7, 5, label->Width(), label->Height());
+
+    const QFont font = FontToQFont(*label->Font());
+    QCOMPARE(label->Width(), QFontMetrics(font).horizontalAdvance(text));
+    QImage drawn(painted.size(), QImage::Format_RGB32);
+    drawn.fill(Rgb(clWhite));
+    QPainter painter(&drawn);
+    painter.setFont(font);
+    painter.setPen(ColorToQColor(label->Font()->Color()));
+    painter.drawText(QPointF(0, QFontMetricsF(font).ascent()), text);
+    painter.end();
+    QCOMPARE(painted, drawn);
 }
 
 #include "tst_vcl.moc"

@@ -46,10 +46,10 @@ const TClass &TLabel::StaticClass()
 void TLabel::Paint(QPainter &painter)
 {
     painter.fillRect(0, 0, Width(), Height(), ColorToQColor(Color()));
-    const QFont font = FontToQFont(*Font());
-    painter.setFont(font);
     painter.setPen(ColorToQColor(Font()->Color()));
     if (FWordWrap) {
+        const QFont font = FontToQFont(*Font());
+        painter.setFont(font);
         const QFontMetricsF metrics(font);
         qreal baseline = metrics.ascent();
         for (const QString &line : WrappedLines(font, DisplayText(), Width())) {
@@ -58,8 +58,8 @@ void TLabel::Paint(QPainter &painter)
         }
         return;
     }
-    // One line from the top-left corner: drawn at its baseline, without laying out a text block.
-    painter.drawText(QPointF(0, QFontMetricsF(font).ascent()), DisplayText());
+    // One line from the top-left corner, painted from the glyphs it was measured by.
+    DrawTextLine(painter, *Font(), DisplayText());
 }
 
 void TLabel::SetWordWrap(bool value)

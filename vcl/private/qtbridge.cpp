@@ -2,6 +2,7 @@
 
 
 #include <QFontDatabase>
+#include <QTextLayout>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QFontMetricsF>
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <tuple>
 
 namespace {
@@ -164,7 +166,17 @@ QFont ResolveFont(const TFont &font)
 // what the fonts hold goes.
 using TFontKey = std::tuple<std::string, int, TFontCharset>;
 std::map<TFontKey, QFont> *resolvedFonts = nullptr;
-std::map<std::pair<TFontKey, QString>, QSize> *measuredTexts = nullptr;
+
+// A line of text as shaped once: what it measures, and the layout that keeps its glyphs to
+// paint them. A text with right-to-left script is painted by QPainter itself, which orders its
+// runs as it always has.
+struct TShapedText
+{
+    QSize extent;
+    std::unique_ptr<QTextLayout> layout;
+    qreal baselineShift = 0;
+};
+std::map<std::pair<TFontKey, QString>, TShapedText> *measuredTexts = nullptr;
 
 void ForgetResolvedFonts()
 {
@@ -189,19 +201,71 @@ QFont FontToQFont(const TFont &font)
     return resolvedFonts->emplace(std::move(key), ResolveFont(font)).first->second;
 }
 
-QSize TextExtent(const TFont &font, const QString &text)
+namespace {
+
+bool HasRightToLeft(const QString &text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) {
+        const QChar::Direction direction = c.direction();
+        return direction == QChar::DirR || direction == QChar::DirAL || direction == QChar::DirRLE ||
+               direction == QChar::DirRLO || direction == QChar::DirRLI;
+    });
+}
+
+TShapedText Shape(const QFont &font, const QString &text)
+{
+    auto layout = std::make_unique<QTextLayout>(text, font);
+    QTextOption option;
+    option.setTextDirection(Qt::LeftToRight);
+    option.setWrapMode(QTextOption::NoWrap);
+    layout->setTextOption(option);
+    layout->setCacheEnabled(true);
+    layout->beginLayout();
+    QTextLine line = layout->createLine();
+    layout->endLayout();
+    TShapedText shaped;
+    shaped.extent = QSize(qRound(line.isValid() ? line.horizontalAdvance() : 0), QFontMetrics(font).height());
+    if (line.isValid() && !HasRightToLeft(text)) {
+        // The line stands on its own baseline; QPainter's text on the font's ascent.
+        shaped.baselineShift = QFontMetricsF(font).ascent() - line.ascent();
+        shaped.layout = std::move(layout);
+    }
+    return shaped;
+}
+
+const TShapedText &ShapedText(const TFont &font, const QString &text)
 {
     const QFont qfont = FontToQFont(font);  // makes sure the caches exist
     if (!measuredTexts)
-        measuredTexts = new std::map<std::pair<TFontKey, QString>, QSize>;
+        measuredTexts = new std::map<std::pair<TFontKey, QString>, TShapedText>;
     auto key = std::pair{TFontKey{font.Name(), font.Height(), font.Charset()}, text};
     if (auto known = measuredTexts->find(key); known != measuredTexts->end())
         return known->second;
     // Full, it starts again: simpler than knowing which were used last, and still bounded.
     if (measuredTexts->size() >= MeasuredTextsKept)
         measuredTexts->clear();
-    const QFontMetrics metrics(qfont);
-    return measuredTexts->emplace(std::move(key), QSize(metrics.horizontalAdvance(text), metrics.height())).first->second;
+    return measuredTexts->emplace(std::move(key), Shape(qfont, text)).first->second;
+}
+
+} // namespace
+
+QSize TextExtent(const TFont &font, const QString &text)
+{
+    return ShapedText(font, text).extent;
+}
+
+void DrawTextLine(QPainter &painter, const TFont &font, const QString &text)
+{
+    if (text.isEmpty())
+        return;
+    const TShapedText &shaped = ShapedText(font, text);
+    if (shaped.layout) {
+        shaped.layout->draw(&painter, QPointF(0, shaped.baselineShift));
+        return;
+    }
+    const QFont qfont = FontToQFont(font);
+    painter.setFont(qfont);
+    painter.drawText(QPointF(0, QFontMetricsF(qfont).ascent()), text);
 }
 
 std::size_t MeasuredTextCount()

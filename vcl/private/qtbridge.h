@@ -7,6 +7,7 @@
 #include "vcl/types.h"
 
 #include <QColor>
+#include <QPainter>
 #include <QFont>
 #include <QPoint>
 #include <QPointF>
@@ -21,10 +22,13 @@
 
 QColor ColorToQColor(TColor color);
 QFont FontToQFont(const TFont &font);
-// The advance and line height of a text in a font; measured once for each font and text, of the
-// last MeasuredTextsKept measured: the window's captions and results are far fewer, and what a
-// user makes it show cannot make the cache grow without end.
+// The advance and line height of a text in a font. A text is shaped once for each font, then
+// measured and painted from that; the last MeasuredTextsKept are kept: the window's captions and
+// results are far fewer, and what a user makes it show cannot make the cache grow without end.
 QSize TextExtent(const TFont &font, const QString &text);
+// Paints one line of text with its top-left corner at the origin, as QPainter::drawText at the
+// font's ascent would, in the painter's pen.
+void DrawTextLine(QPainter &painter, const TFont &font, const QString &text);
 inline constexpr std::size_t MeasuredTextsKept = 1024;
 std::size_t MeasuredTextCount();
 
