@@ -159,6 +159,8 @@ private slots:
 
     void childrenPaintInCreationOrderClippedToTheirBoxes();
     void panelPaintsBevelAndCentredCaption();
+    void captionShowsWhereNothingOpaqueCoversIt_data();
+    void captionShowsWhereNothingOpaqueCoversIt();
     void childAdoptsParentFontUntilGivenItsOwn();
 
     void mouseGoesToTopMostChild();
@@ -418,6 +420,37 @@ void TestVcl::panelPaintsBevelAndCentredCaption()
     QVERIFY2(maxX > minX, "the caption painted nothing");
     QVERIFY(qAbs((minX + maxX) - 99) <= 2);  // centred across
     QVERIFY(qAbs((minY + maxY) - 39) <= 6);  // and roughly down
+}
+
+void TestVcl::captionShowsWhereNothingOpaqueCoversIt_data()
+{
+    QTest::addColumn<int>("shape");
+    QTest::addColumn<QRect>("box");
+    QTest::addColumn<bool>("shows");
+    QTest::newRow("a rectangle over all of it") << int(stRectangle) << QRect(10, 2, 180, 36) << false;
+    QTest::newRow("a rectangle over its left half") << int(stRectangle) << QRect(0, 0, 100, 40) << true;
+    QTest::newRow("a rectangle over its middle") << int(stRectangle) << QRect(80, 0, 40, 40) << true;
+    QTest::newRow("a circle around it") << int(stCircle) << QRect(10, 2, 180, 36) << true;
+}
+
+// A caption is left out only where a child that fills its box lies over all of it: nothing of it
+// may go missing where it would have shown.
+void TestVcl::captionShowsWhereNothingOpaqueCoversIt()
+{
+    QFETCH(int, shape);
+    QFETCH(QRect, box);
+    QFETCH(bool, shows);
+    TPanel panel(nullptr);
+    panel.SetBevelOuter(bvNone);
+    panel.SetBounds(0, 0, 200, 40);
+    panel.Font()->SetHeight(20);
+    TShape *cover = AddShape(&panel, box.x(), box.y(), box.width(), box.height());
+    cover->SetShape(TShapeType(shape));
+    cover->Brush()->SetColor(clYellow);
+    const QImage without = Render(panel);
+    panel.SetCaption("WWWWWW");
+    const QImage with = Render(panel);
+    QCOMPARE(with != without, shows);
 }
 
 void TestVcl::childAdoptsParentFontUntilGivenItsOwn()

@@ -75,6 +75,8 @@ public:
     // Whether the parent paints the control and routes the mouse to it: so for a control
     // without a window of its own, which Paint paints.
     virtual bool PaintedByParent() const { return false; }
+    // Whether Paint covers every pixel of the box, so that what lies beneath it is not painted.
+    virtual bool Opaque() const { return false; }
 
     // Scales position, size and (unless it is the parent's) font by M / D, as a layout made for
     // another screen or font is fitted.

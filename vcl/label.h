@@ -23,6 +23,8 @@ public:
 
     bool WordWrap() const { return FWordWrap; }
     void SetWordWrap(bool value);
+    // Its background fills the box.
+    bool Opaque() const override { return true; }
 
 protected:
     TAccessibleRole DefaultAccessibleRole() const override { return arStaticText; }

@@ -28,6 +28,8 @@ public:
     void SetShape(TShapeType value);
     TPen *Pen() const { return FPen.get(); }
     TBrush *Brush() const { return FBrush.get(); }
+    // A rectangle fills its box, outline and all; a circle leaves the corners.
+    bool Opaque() const override { return FShape == stRectangle; }
 
 protected:
     // A shape is a picture's part unless told otherwise: assistive technology passes it by.

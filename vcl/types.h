@@ -18,6 +18,7 @@ struct TRect
     int Width() const { return Right - Left; }
     int Height() const { return Bottom - Top; }
     bool Contains(TPoint p) const { return p.X >= Left && p.X < Right && p.Y >= Top && p.Y < Bottom; }
+    bool Contains(const TRect &r) const { return r.Left >= Left && r.Right <= Right && r.Top >= Top && r.Bottom <= Bottom; }
 };
 
 enum TMouseButton { mbLeft, mbRight, mbMiddle };

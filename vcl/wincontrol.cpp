@@ -120,11 +120,25 @@ void TWinControl::PaintWindow(QPainter &painter)
 
 void TWinControl::PaintCaption(QPainter &painter)
 {
-    if (Caption().empty())
+    if (Caption().empty() || CaptionCovered())
         return;
     painter.setFont(FontToQFont(*Font()));
     painter.setPen(ColorToQColor(Font()->Color()));
     painter.drawText(FHandle->rect(), Qt::AlignCenter, ToQString(Caption()));
+}
+
+bool TWinControl::CaptionCovered() const
+{
+    // The caption's line, centred, with half a line to each side for glyphs that reach past
+    // their advance.
+    const QSize extent = TextExtent(*Font(), ToQString(Caption()));
+    const int margin = extent.height() / 2;
+    const int width = extent.width() + 2 * margin;
+    const TRect line{(Width() - width) / 2, (Height() - extent.height()) / 2, (Width() + width + 1) / 2,
+                     (Height() + extent.height() + 1) / 2};
+    return std::any_of(FControls.begin(), FControls.end(), [&line](const TControl *control) {
+        return control->PaintedByParent() && control->Visible() && control->Opaque() && control->BoundsRect().Contains(line);
+    });
 }
 
 void TWinControl::BoundsChanged(const TRect &)

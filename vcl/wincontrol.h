@@ -63,6 +63,7 @@ protected:
 
     // Paints what lies under the children; the default fills the client area with Color.
     virtual void PaintWindow(QPainter &painter);
+    // Paints the caption centred, unless a child that paints its whole box covers it.
     void PaintCaption(QPainter &painter);
 
     void BoundsChanged(const TRect &oldBounds) override;
@@ -70,6 +71,7 @@ protected:
     void FontChanged() override;
 
 private:
+    bool CaptionCovered() const;
     friend class TControl;
     friend class TWinControlWidget;
 
