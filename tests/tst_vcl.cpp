@@ -14,6 +14,7 @@
 #include "vcl/shape.h"
 
 #include <QPainter>
+#include <QScrollArea>
 #include <QtTest>
 
 #include <set>
@@ -170,6 +171,7 @@ private slots:
     void destroyedChildIsNoLongerCaptured();
 
     void layoutBuildsTheForm();
+    void mainFormShowsWhenPlacedAndPaintsWhenBuilt();
     void loadedButtonDrawsInTheFontItWasLoadedWith();
     void brokenLayoutsNameTheLine_data();
     void brokenLayoutsNameTheLine();
@@ -571,6 +573,55 @@ void TestVcl::layoutBuildsTheForm()
 }
 
 // A button gives Qt its font only when loading ends: it must still draw as one made by hand.
+// Notes how a form's window stood when the first control joined it.
+class TFirstChildWatch : public QObject
+{
+public:
+    explicit TFirstChildWatch(QWidget &window, QWidget &client) : FWindow(window)
+    {
+        client.installEventFilter(this);
+    }
+    bool seen = false, visible = false, updates = false;
+    QSize size;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::ChildAdded && !seen) {
+            seen = true;
+            visible = FWindow.isVisible();
+            updates = FWindow.updatesEnabled();
+            size = FWindow.frameGeometry().size();
+        }
+        return false;
+    }
+
+private:
+    QWidget &FWindow;
+};
+
+// The main form's window shows, at the layout's outer size, before its controls are built, and paints
+// nothing until they all are; any other form shows only when told.
+void TestVcl::mainFormShowsWhenPlacedAndPaintsWhenBuilt()
+{
+    const std::string layout = std::string(smallLayout).replace(std::string(smallLayout).find("  Font"), 0,
+                                                                "  Width = 300\n  Height = 200\n");
+    TSmallForm form(nullptr);
+    TFirstChildWatch watch(*form.Window(), *form.Handle());
+    TForm::ShowNextWhenPlaced();
+    form.Load(layout);
+    QVERIFY(watch.seen);
+    QVERIFY(watch.visible);
+    QVERIFY(!watch.updates);
+    QCOMPARE(watch.size, QSize(300, 200));
+    QVERIFY(form.Window()->isVisible());
+    QVERIFY(form.Window()->updatesEnabled());
+
+    TSmallForm other(nullptr);
+    other.Load(layout);
+    QVERIFY(!other.Window()->isVisible());
+}
+
 void TestVcl::loadedButtonDrawsInTheFontItWasLoadedWith()
 {
     TSmallForm form(nullptr);

@@ -29,8 +29,9 @@ public:
     // announces that its settings changed.
     void Initialize();
 
-    // Creates a form owned by the application; the first one made is the main form. A form
-    // that cannot be built is reported and ends the program with status 1.
+    // Creates a form owned by the application; the first one made is the main form, whose window
+    // shows as soon as its place is read (TForm::ShowNextWhenPlaced). A form that cannot be
+    // built is reported and ends the program with status 1.
     template <typename T>
     void CreateForm(T *&Reference);
 
@@ -67,6 +68,8 @@ template <typename T>
 void TApplication::CreateForm(T *&Reference)
 {
     try {
+        if (!FMainForm)
+            TForm::ShowNextWhenPlaced();
         Reference = new T(this);
     } catch (const std::exception &e) {
         Fail(e);

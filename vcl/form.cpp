@@ -17,6 +17,7 @@
 #include <QShortcut>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -193,10 +194,28 @@ void TForm::ControlBoundsChanged(TControl *)
     UpdateScrollRange();
 }
 
+namespace {
+
+bool showNextWhenPlaced = false;
+
+} // namespace
+
+void TForm::ShowNextWhenPlaced()
+{
+    showNextWhenPlaced = true;
+}
+
 void TForm::ReadLayout(std::string_view layout)
 {
     BeginLoading();
-    TLayoutReader(layout).ReadRoot(*this);
+    const bool showWhenPlaced = std::exchange(showNextWhenPlaced, false);
+    // Shown before its controls are built, the window paints nothing until they all are.
+    if (showWhenPlaced)
+        FWindow->setUpdatesEnabled(false);
+    TLayoutReader(layout).ReadRoot(*this, [this, showWhenPlaced] {
+        if (showWhenPlaced)
+            FWindow->show();
+    });
     // Made for another line height: fit every position, size and font to this machine's.
     const int lineHeight = QFontMetrics(FontToQFont(*Font())).height();
     if (FTextHeight > 0 && lineHeight != FTextHeight) {
@@ -207,6 +226,7 @@ void TForm::ReadLayout(std::string_view layout)
     // Labels size themselves to their texts once, in their final fonts.
     Loaded();
     UpdateScrollRange();
+    FWindow->setUpdatesEnabled(true);
 }
 
 void TForm::FitToLayout(TControl &control) const

@@ -35,6 +35,11 @@ public:
 
     void Show();
     void Close();
+    // Has the next form made show its window as soon as the layout has given its place and size,
+    // before its controls are built: the window system maps it, and a window manager frames it,
+    // while they are, and it is painted once, when all are built. For the main form, which the
+    // application shows.
+    static void ShowNextWhenPlaced();
 
     // What the stored layout was made for: the screen density and the window font's line height.
     int PixelsPerInch() const { return FPixelsPerInch; }

@@ -7,6 +7,7 @@
 #include <charconv>
 #include <optional>
 #include <set>
+#include <utility>
 #include <QString>
 
 namespace {
@@ -133,7 +134,7 @@ TLayoutReader::TLayoutReader(std::string_view text)
     }
 }
 
-void TLayoutReader::ReadRoot(TComponent &root)
+void TLayoutReader::ReadRoot(TComponent &root, const std::function<void()> &RootRead)
 {
     if (FLines.empty())
         throw ELayoutError(1, "the layout is empty");
@@ -152,10 +153,17 @@ void TLayoutReader::ReadRoot(TComponent &root)
     root.BeginLoading();
     std::vector<TObject *> open{&root};
     std::set<std::string, std::less<>> names;
+    bool rootRead = false;
+    const auto readRoot = [&] {
+        if (!std::exchange(rootRead, true) && RootRead)
+            RootRead();
+    };
     for (std::size_t i = 1; i < FLines.size(); ++i) {
         const TLine &line = FLines[i];
         if (open.empty())
             throw ELayoutError(line.number, "text after the last 'end'");
+        if (open.size() == 1 && (line.text == "end" || line.text.starts_with("object ")))
+            readRoot();
         if (line.text == "end") {
             open.pop_back();
         } else if (line.text.starts_with("object ")) {

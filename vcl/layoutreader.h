@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -39,7 +40,9 @@ class TLayoutReader
 public:
     explicit TLayoutReader(std::string_view text);
 
-    void ReadRoot(TComponent &root);
+    // Builds the root from the layout. RootRead, when given, is called once the root's own
+    // properties are read, before the first of its objects is built.
+    void ReadRoot(TComponent &root, const std::function<void()> &RootRead = {});
 
 private:
     struct TLine
