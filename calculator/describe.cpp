@@ -31,13 +31,6 @@ std::string NameOf(const TBandCode &code)
     return Translate("colour", code.ColourName.data());
 }
 
-std::string Capitalised(std::string_view text)
-{
-    std::string result(text);
-    if (!result.empty() && result[0] >= 'a' && result[0] <= 'z')
-        result[0] = char(result[0] - 'a' + 'A');
-    return result;
-}
 
 // What a swatch's code stands for on its band: "7", "times 0.1", "5 percent".
 std::string CodeMeaning(int band, const TBandCode &code)
@@ -61,7 +54,7 @@ std::string SwatchHint(int band, TCijferBerekening code)
 {
     //: A swatch's tooltip: its colour, what it stands for, its band.
     return Arg(Translate("swatch", "%1, %2 — %3"),
-               {Capitalised(NameOf(BandCodes[code])), CodeMeaning(band, BandCodes[code]), BandMeaning(band)});
+               {UpperCaseFirst(NameOf(BandCodes[code])), CodeMeaning(band, BandCodes[code]), BandMeaning(band)});
 }
 
 // The accessible name, unique in the window and saying its band first, so that a screen
@@ -103,16 +96,6 @@ std::string ToleranceShown(const TRisistor &resistor)
     return code && !code->Tolerance.empty() ? CodeMeaning(band, *code) : std::string();
 }
 
-// Items said one after another: "4700 ohms, 5 percent, a standard E6 value".
-std::string Said(const std::vector<std::string> &items)
-{
-    std::string said;
-    for (const std::string &item : items)
-        if (!item.empty())
-            //: What is said of a result, one item after another.
-            said = said.empty() ? item : Arg(Translate("result", "%1, %2"), {said, item});
-    return said;
-}
 
 std::string TypingHint()
 {
@@ -133,16 +116,16 @@ std::string ResultHint(const TLabel &result, const TRisistor &resistor)
         value = Arg(Translate("result", "%1, %2"), {value, tolerance});
     std::string lines = value;
     if (const std::string note = StandardValueNote(shown, separator); !note.empty())
-        lines += "\n" + Capitalised(note);
+        lines += "\n" + UpperCaseFirst(note);
     return lines + "\n" + TypingHint();
 }
 
 std::string BandList(const TRisistor &resistor)
 {
-    std::string list;
+    std::vector<std::string> colours;
     for (int band = 1; band <= TRisistor::BandCount; ++band)
-        list += (band > 1 ? ", " : "") + BandColourName(resistor, band);
-    return list;
+        colours.push_back(BandColourName(resistor, band));
+    return Said(colours);
 }
 
 } // namespace
@@ -231,4 +214,14 @@ std::string ResultAnnouncement(const std::string &Shown, const TRisistor &Resist
 {
     const std::string separator = FormatSettings.DecimalSeparator;
     return Said({InOhms(Shown, separator), ToleranceShown(Resistor), SpokenStandardValueNote(Shown, separator)});
+}
+
+std::string Said(const std::vector<std::string> &Items)
+{
+    std::string said;
+    for (const std::string &item : Items)
+        if (!item.empty())
+            //: Items said one after another: a result's ("4700 ohms, 5 percent"), the bands' colours.
+            said = said.empty() ? item : Arg(Translate("result", "%1, %2"), {said, item});
+    return said;
 }

@@ -4,6 +4,7 @@
 #include "resistor/uRisistor.h"
 
 #include <string>
+#include <vector>
 #include <string_view>
 
 class TButton;
@@ -33,6 +34,9 @@ std::string ResultAnnouncement(const std::string &Shown, const TRisistor &Resist
 
 // A code's colour as a person names it, in the user's language: "yellow".
 std::string ColourName(TCijferBerekening Code);
+// Items said one after another, as the user's language joins them: "4700 ohms, 5 percent";
+// empty items are left out.
+std::string Said(const std::vector<std::string> &Items);
 // A band set to a code, as it is confirmed aloud: "first digit yellow".
 std::string BandConfirmation(int Band, TCijferBerekening Code);
 

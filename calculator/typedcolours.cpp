@@ -49,6 +49,25 @@ std::vector<std::string> Words(std::string_view text, std::string_view separator
     return words;
 }
 
+// Chinese and Japanese typing separate a list with marks of their own: 、，・ and the wide space.
+constexpr std::array<std::string_view, 4> wideSeparators{"\u3001", "\uFF0C", "\u30FB", "\u3000"};
+
+std::string WithPlainSeparators(std::string_view text)
+{
+    std::string plain;
+    for (std::size_t at = 0; at < text.size();) {
+        const auto separator = std::find_if(wideSeparators.begin(), wideSeparators.end(),
+                                            [&](std::string_view mark) { return text.substr(at).starts_with(mark); });
+        if (separator == wideSeparators.end()) {
+            plain += text[at++];
+        } else {
+            plain += ' ';
+            at += separator->size();
+        }
+    }
+    return plain;
+}
+
 // Every name of every colour, folded for comparison.
 struct TNamed
 {
@@ -152,7 +171,7 @@ std::variant<TColourBands, std::string> Assigned(const std::vector<TCijferBereke
 
 std::optional<TTypedValue> ReadTypedColours(std::string_view Text, const TReadingRules &Rules)
 {
-    const std::vector<std::string> words = Words(Text, " \t,-");
+    const std::vector<std::string> words = Words(WithPlainSeparators(Text), " \t,-");
     const std::vector<TNamed> names = AllNames();
     std::vector<TCijferBerekening> colours;
     for (const std::string &word : words) {

@@ -70,11 +70,12 @@ std::string WithoutLastCharacter(std::string text)
 // were read where that is not as typed.
 std::string ColoursConfirmation(const TColourBands &bands)
 {
-    std::string list;
+    std::vector<std::string> colours;
     for (const TCijferBerekening code : bands.Codes)
-        list += (list.empty() ? "" : ", ") + ColourName(code);
+        colours.push_back(ColourName(code));
     if (bands.Tolerance)
-        list += ", " + ColourName(*bands.Tolerance);
+        colours.push_back(ColourName(*bands.Tolerance));
+    std::string list = Said(colours);
     if (bands.Reversed)
         //: Typed colours that were read from the other end: the bands set, then how they were read.
         list = Arg(Translate("entry", "%1, read from the other end"), {list});

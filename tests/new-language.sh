@@ -34,7 +34,9 @@ if ! cmake -S "$tree" -B "$build" -DCMAKE_BUILD_TYPE=Release >"$work/configure.l
     echo "FAIL: the copy does not configure: $(tail -n 20 "$work/configure.log")"
     exit 1
 fi
-grep -q '^RISISTOR_LANGUAGES:INTERNAL=de;eo;fr;nl$' "$build/CMakeCache.txt" && ok ||
+# The languages there were, and Esperanto, in the order of their files' names.
+wanted=$(cd "$tree/translations" && ls risistor_*.ts | sed 's/^risistor_\(.*\)\.ts$/\1/' | grep -vx en | LC_ALL=C sort | paste -sd';')
+grep -qx "RISISTOR_LANGUAGES:INTERNAL=$wanted" "$build/CMakeCache.txt" && [[ ";$wanted;" == *";eo;"* ]] && ok ||
     fail "the build's languages: $(grep '^RISISTOR_LANGUAGES' "$build/CMakeCache.txt")"
 if cmake --build "$build" --target calculator_translations >"$work/build.log" 2>&1; then
     [ -s "$build/translations/risistor_eo.qm" ] && ok || fail "no risistor_eo.qm built"

@@ -24,7 +24,7 @@
 
 namespace {
 
-// Written out by hand in each language, independently of the translation files.
+// Written out in each language, independently of the program's code that puts them together.
 struct TExpected
 {
     const char *lang;      // the LANG the test runs under
@@ -38,34 +38,84 @@ struct TExpected
     const char *noDisplay;                                    // the start without a display
     const char *colours;                                      // brown, black, black, red, gold typed
     const char *announced4700, *announced4710;                // the result said, band 5 gold
+    const char *pressAction;                                  // Qt's own name of Calculate's action
 };
 
 constexpr TExpected expectations[] = {
-    {"de_DE.UTF-8", "de", "zweite Ziffer, violett, 7", "zweite Ziffer", "Violett, 7 \u2014 zweite Ziffer",
-     "Multiplikator, gold, mal 0,1", "Widerstand, schwarz, schwarz, schwarz, schwarz, wei\u00df", "4700 Ohm", "1 Ohm",
-     "1,5 Ohm", "erste Ziffer gelb", "0%, kein Toleranzring dieses Werts, die Ringe haben 1, 2, 5 und 10 Prozent",
-     "risistor: kein Display, auf dem sich das Fenster \u00f6ffnen lie\u00dfe (DISPLAY und WAYLAND_DISPLAY sind nicht gesetzt)",
-     "braun schwarz schwarz rot gold", "4700 Ohm, 5 Prozent, ein Normwert der Reihe E6",
-     "4710 Ohm, 5 Prozent, kein Normwert, am n\u00e4chsten E24 4,7 Kiloohm"},
-    {"nl_NL.UTF-8", "nl", "tweede cijfer, violet, 7", "tweede cijfer", "Violet, 7 \u2014 tweede cijfer",
-     "vermenigvuldiger, goud, maal 0,1", "weerstand, zwart, zwart, zwart, zwart, wit", "4700 ohm", "1 ohm", "1,5 ohm",
-     "eerste cijfer geel", "0%, geen tolerantiering van die waarde, de ringen hebben 1, 2, 5 en 10 procent",
-     "risistor: geen scherm om het venster op te openen (DISPLAY en WAYLAND_DISPLAY zijn niet ingesteld)",
-     "bruin zwart zwart rood goud", "4700 ohm, 5 procent, een standaardwaarde uit E6",
-     "4710 ohm, 5 procent, geen standaardwaarde, dichtstbij E24 4,7 kilohm"},
-    {"fr_FR.UTF-8", "fr", "deuxi\u00e8me chiffre, violet, 7", "deuxi\u00e8me chiffre", "Violet, 7 \u2014 deuxi\u00e8me chiffre",
-     "multiplicateur, or, fois 0,1", "r\u00e9sistance, noir, noir, noir, noir, blanc", "4700 ohms", "1 ohm",
-     "1,5 ohm", "premier chiffre jaune",
-     "0%, aucun anneau de tol\u00e9rance de cette valeur, les anneaux ont 1, 2, 5 et 10 pour cent",
-     "risistor: aucun affichage o\u00f9 ouvrir la fen\u00eatre (DISPLAY et WAYLAND_DISPLAY ne sont pas d\u00e9finis)",
-     "marron noir noir rouge or", "4700 ohms, 5 pour cent, une valeur normalis\u00e9e de la s\u00e9rie E6",
-     "4710 ohms, 5 pour cent, pas une valeur normalis\u00e9e, la plus proche en E24 4,7 kilohms"},
+    {"de_DE.UTF-8", "de", "zweite Ziffer, violett, 7",
+     "zweite Ziffer", "Violett, 7 — zweite Ziffer", "Multiplikator, gold, mal 0,1",
+     "Widerstand, schwarz, schwarz, schwarz, schwarz, weiß", "4700 Ohm", "1 Ohm",
+     "1,5 Ohm", "erste Ziffer gelb", "0%, kein Toleranzring mit diesem Wert, die Toleranz beträgt 1, 2, 5 oder 10 Prozent",
+     "risistor: kein Display, auf dem sich das Fenster öffnen ließe (DISPLAY und WAYLAND_DISPLAY sind nicht gesetzt)", "braun schwarz schwarz rot gold", "4700 Ohm, 5 Prozent, ein Normwert der Reihe E6",
+     "4710 Ohm, 5 Prozent, kein Normwert, nächstliegender E24-Wert 4,7 Kiloohm", "Drücken"},
+    {"nl_NL.UTF-8", "nl", "tweede cijfer, violet, 7",
+     "tweede cijfer", "Violet, 7 — tweede cijfer", "vermenigvuldigingsfactor, goud, maal 0,1",
+     "weerstand, zwart, zwart, zwart, zwart, wit", "4700 ohm", "1 ohm",
+     "1,5 ohm", "eerste cijfer geel", "0%, geen tolerantiering met die waarde, de tolerantie is 1, 2, 5 of 10 procent",
+     "risistor: geen scherm om het venster op te openen (DISPLAY en WAYLAND_DISPLAY zijn niet ingesteld)", "bruin zwart zwart rood goud", "4700 ohm, 5 procent, een standaardwaarde uit E6",
+     "4710 ohm, 5 procent, geen standaardwaarde, de dichtstbijzijnde in E24 is 4,7 kilohm", "Indrukken"},
+    {"fr_FR.UTF-8", "fr", "deuxième chiffre, violet, 7",
+     "deuxième chiffre", "Violet, 7 — deuxième chiffre", "multiplicateur, or, fois 0,1",
+     "résistance, noir, noir, noir, noir, blanc", "4700 ohms", "1 ohm",
+     "1,5 ohm", "premier chiffre jaune", "0%, aucun anneau de tolérance n’a cette valeur, la tolérance est de 1, 2, 5 ou 10 pour cent",
+     "risistor: aucun affichage où ouvrir la fenêtre (DISPLAY et WAYLAND_DISPLAY ne sont pas définis)", "marron noir noir rouge or", "4700 ohms, 5 pour cent, valeur normalisée de la série E6",
+     "4710 ohms, 5 pour cent, valeur non normalisée, la plus proche en E24 est 4,7 kilohms", "Appuyer"},
+    {"es_ES.UTF-8", "es", "segunda cifra, violeta, 7",
+     "segunda cifra", "Violeta, 7 — segunda cifra", "multiplicador, dorado, por 0,1",
+     "resistencia, negro, negro, negro, negro, blanco", "4700 ohmios", "1 ohmio",
+     "1,5 ohmios", "primera cifra, amarillo", "0%, no hay ninguna banda de tolerancia con ese valor, la tolerancia puede ser del 1, 2, 5 o 10 por ciento",
+     "risistor: no hay ninguna pantalla en la que abrir la ventana (las variables DISPLAY y WAYLAND_DISPLAY no están definidas)", "marrón negro negro rojo dorado", "4700 ohmios, 5 por ciento, un valor normalizado de la serie E6",
+     "4710 ohmios, 5 por ciento, no es un valor normalizado, el más próximo en E24 es 4,7 kiloohmios", "Pulsar"},
+    {"pt_BR.UTF-8", "pt", "segundo algarismo, violeta, 7",
+     "segundo algarismo", "Violeta, 7 — segundo algarismo", "multiplicador, dourado, vezes 0,1",
+     "resistor, preto, preto, preto, preto, branco", "4700 ohms", "1 ohm",
+     "1,5 ohm", "primeiro algarismo, amarelo", "0%, não há faixa de tolerância com esse valor, a tolerância é de 1, 2, 5 ou 10 por cento",
+     "risistor: nenhum display em que abrir a janela (as variáveis DISPLAY e WAYLAND_DISPLAY não estão definidas)", "marrom preto preto vermelho dourado", "4700 ohms, 5 por cento, um valor padronizado da série E6",
+     "4710 ohms, 5 por cento, não é um valor padronizado, o mais próximo na série E24 é 4,7 quilohms", "Pressionar"},
+    {"it_IT.UTF-8", "it", "seconda cifra, viola, 7",
+     "seconda cifra", "Viola, 7 — seconda cifra", "moltiplicatore, oro, per 0,1",
+     "resistore, nero, nero, nero, nero, bianco", "4700 ohm", "1 ohm",
+     "1,5 ohm", "prima cifra, giallo", "0%, nessun anello di tolleranza ha quel valore, la tolleranza può valere 1, 2, 5 o 10 per cento",
+     "risistor: nessun display su cui aprire la finestra (le variabili DISPLAY e WAYLAND_DISPLAY non sono impostate)", "marrone nero nero rosso oro", "4700 ohm, 5 per cento, un valore normalizzato della serie E6",
+     "4710 ohm, 5 per cento, non è un valore normalizzato, il più vicino in E24 è 4,7 kiloohm", "Premi"},
+    {"pl_PL.UTF-8", "pl", "druga cyfra, fioletowy, 7",
+     "druga cyfra", "Fioletowy, 7 — druga cyfra", "mnożnik, złoty, razy 0,1",
+     "rezystor, czarny, czarny, czarny, czarny, biały", "4700 omów", "1 om",
+     "1,5 oma", "pierwsza cyfra, żółty", "0%, nie ma paska tolerancji o takiej wartości, tolerancja może wynosić 1, 2, 5 lub 10 procent",
+     "risistor: brak wyświetlacza, na którym można otworzyć okno (zmienne DISPLAY i WAYLAND_DISPLAY nie są ustawione)", "brązowy czarny czarny czerwony złoty", "4700 omów, 5 procent, wartość znormalizowana z szeregu E6",
+     "4710 omów, 5 procent, nie jest to wartość znormalizowana, najbliższa w szeregu E24 to 4,7 kilooma", "Wciśnij"},
+    {"ru_RU.UTF-8", "ru", "вторая цифра, фиолетовый, 7",
+     "вторая цифра", "Фиолетовый, 7 — вторая цифра", "множитель, золотой, умножить на 0,1",
+     "резистор, чёрный, чёрный, чёрный, чёрный, белый", "4700 ом", "1 ом",
+     "1,5 ома", "первая цифра, жёлтый", "0%, нет полосы допуска с таким значением, допуск может быть 1, 2, 5 или 10 процентов",
+     "risistor: нет дисплея, на котором можно открыть окно (переменные DISPLAY и WAYLAND_DISPLAY не заданы)", "коричневый чёрный чёрный красный золотой", "4700 ом, 5 %, стандартный номинал ряда E6",
+     "4710 ом, 5 %, нестандартный номинал, ближайший в ряду E24: 4,7 килоома", "Нажать"},
+    {"uk_UA.UTF-8", "uk", "друга цифра, фіолетовий, 7",
+     "друга цифра", "Фіолетовий, 7 — друга цифра", "множник, золотий, помножити на 0,1",
+     "резистор, чорний, чорний, чорний, чорний, білий", "4700 омів", "1 ом",
+     "1,5 ома", "перша цифра, жовтий", "0%, немає смуги допуску з таким значенням, допуск може бути 1, 2, 5 або 10 відсотків",
+     "risistor: немає дисплея, на якому можна відкрити вікно (змінні DISPLAY і WAYLAND_DISPLAY не задано)", "коричневий чорний чорний червоний золотий", "4700 омів, 5 %, стандартний номінал ряду E6",
+     "4710 омів, 5 %, нестандартний номінал, найближчий у ряді E24: 4,7 кілоома", "Натиснути"},
+    {"ja_JP.UTF-8", "ja", "第2数字、紫、7",
+     "第2数字", "紫、7 — 第2数字", "乗数、金色、0.1倍",
+     "抵抗器、黒、黒、黒、黒、白", "4700オーム", "1オーム",
+     "1.5オーム", "第1数字は黄色", "0%、その値を表す許容差の帯はありません。許容差に使えるのは1、2、5または10パーセントです",
+     "risistor: ウィンドウを開くディスプレイがありません（DISPLAY と WAYLAND_DISPLAY が設定されていません）", "ちゃいろ、くろ、黒、あか、きん", "4700オーム、5パーセント、E6系列の標準数です",
+     "4710オーム、5パーセント、標準数ではなく、E24系列で最も近い値は4.7キロオームです", "押す"},
+    {"zh_CN.UTF-8", "zh", "第二位有效数字，紫色，7",
+     "第二位有效数字", "紫色，7——第二位有效数字", "倍率，金色，乘以0.1",
+     "电阻器，黑色，黑色，黑色，黑色，白色", "4700欧姆", "1欧姆",
+     "1.5欧姆", "第一位有效数字为黄色", "0%，没有该数值的允许偏差色环，允许偏差只能为百分之1、2、5或10",
+     "risistor: 没有可以打开窗口的显示（DISPLAY 和 WAYLAND_DISPLAY 均未设置）", "棕色，黑色，黑色，红色，金色", "4700欧姆，百分之5，E6系列标称值",
+     "4710欧姆，百分之5，不是标称值，最接近的E24系列值为4.7千欧", "按下"},
+
     {"C", "en", "second digit, violet, 7", "second digit", "Violet, 7 \u2014 second digit", "multiplier, gold, times 0.1",
      "resistor, black, black, black, black, white", "4700 ohms", "1 ohm", "1.5 ohms", "first digit yellow",
      "0%, no tolerance band of that value, the tolerance is 1, 2, 5 or 10 percent",
      "risistor: no display to open the window on (DISPLAY and WAYLAND_DISPLAY are not set)",
      "brown black black red gold", "4700 ohms, 5 percent, a standard E6 value",
-     "4710 ohms, 5 percent, not a standard value, nearest E24 4.7 kilohms"},
+     "4710 ohms, 5 percent, not a standard value, nearest E24 4.7 kilohms",
+     "Press"},
 };
 
 // The language LANG names: "de" for "de_DE.UTF-8", English for C.
@@ -174,6 +224,10 @@ void TestLanguages::swatchesAndResistorSpeakIt()
     QCOMPARE(Accessible(SwatchFor(4, cbGoud))->text(QAccessible::Name), QString(expected->multiplierName));
     QCOMPARE(Accessible(form->Risistor1)->text(QAccessible::Name), QString(expected->resistorName));
     QCOMPARE(QString::fromStdString(BandConfirmation(1, cbGeel)), QString(expected->confirmation));
+    // Qt's own text, from Qt's translation for the language.
+    QAccessibleActionInterface *actions = Accessible(form->Button1)->actionInterface();
+    QVERIFY(actions);
+    QCOMPARE(actions->localizedActionName(QAccessibleActionInterface::pressAction()), QString(expected->pressAction));
 }
 
 void TestLanguages::theResultCountsItsOhms()
@@ -260,17 +314,25 @@ void TestLanguages::theLanguageIsTheFirstThereIsATranslationFor_data()
 {
     QTest::addColumn<QStringList>("environment");
     QTest::addColumn<QString>("said");
-    const QString de = expectations[0].noDisplay, nl = expectations[1].noDisplay, fr = expectations[2].noDisplay,
-                  en = expectations[3].noDisplay;
+    const auto said = [](const char *language) {
+        for (const TExpected &row : expectations)
+            if (std::string(row.language) == language)
+                return QString(row.noDisplay);
+        return QString();
+    };
+    const QString de = said("de"), nl = said("nl"), fr = said("fr"), pt = said("pt"), zh = said("zh"), en = said("en");
     QTest::newRow("LANG") << QStringList{"LANG=nl_NL.UTF-8"} << nl;
     QTest::newRow("LC_MESSAGES over LANG") << QStringList{"LC_MESSAGES=fr_FR.UTF-8", "LANG=de_DE.UTF-8"} << fr;
     QTest::newRow("LC_ALL over LC_MESSAGES") << QStringList{"LC_ALL=de_DE.UTF-8", "LC_MESSAGES=fr_FR.UTF-8"} << de;
     QTest::newRow("LANGUAGE first") << QStringList{"LANGUAGE=fr:de", "LANG=nl_NL.UTF-8"} << fr;
-    QTest::newRow("LANGUAGE's first with a translation") << QStringList{"LANGUAGE=pt:de", "LANG=nl_NL.UTF-8"} << de;
-    QTest::newRow("the locale when LANGUAGE has none") << QStringList{"LANGUAGE=pt:es", "LANG=nl_NL.UTF-8"} << nl;
+    QTest::newRow("LANGUAGE's first with a translation") << QStringList{"LANGUAGE=sv:de", "LANG=nl_NL.UTF-8"} << de;
+    QTest::newRow("the locale when LANGUAGE has none") << QStringList{"LANGUAGE=sv:da", "LANG=nl_NL.UTF-8"} << nl;
     QTest::newRow("LANGUAGE under the C locale") << QStringList{"LANGUAGE=fr", "LANG=C.UTF-8"} << en;
-    QTest::newRow("a language without a translation") << QStringList{"LANG=pt_BR.UTF-8"} << en;
+    QTest::newRow("a language without a translation") << QStringList{"LANG=sv_SE.UTF-8"} << en;
     QTest::newRow("a locale with a modifier") << QStringList{"LANG=de_AT.UTF-8@euro"} << de;
+    QTest::newRow("a country's own translation") << QStringList{"LANG=pt_BR.UTF-8"} << pt;
+    QTest::newRow("the language's, for another country") << QStringList{"LANG=pt_PT.UTF-8"} << en;
+    QTest::newRow("a country's translation in LANGUAGE") << QStringList{"LANGUAGE=zh_CN", "LANG=de_DE.UTF-8"} << zh;
     QTest::newRow("nothing set") << QStringList{} << en;
 }
 
@@ -278,7 +340,7 @@ void TestLanguages::theLanguageIsTheFirstThereIsATranslationFor()
 {
     QFETCH(QStringList, environment);
     QFETCH(QString, said);
-    if (std::string(expected->language) != "en")
+    if (LanguageOfLang() != "en")
         QSKIP("the same in every run: once is enough");
     QProcess program;
     program.setEnvironment(environment);
@@ -299,7 +361,7 @@ void TestLanguages::thePictureIsTheWindowsOwn()
     const QImage english = Screen();
     qputenv("LANG", lang);
     LoadTranslation();
-    QCOMPARE(TranslationLanguage(), std::string(expected->language));
+    QCOMPARE(TranslationLanguage(), expected ? std::string(expected->language) : LanguageOfLang());
     QCOMPARE(translated.size(), english.size());
     QVERIFY(translated == english);
 }

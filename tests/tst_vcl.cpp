@@ -12,6 +12,7 @@
 #include "vcl/private/qtbridge.h"
 #include "vcl/published.h"
 #include "vcl/shape.h"
+#include "vcl/sysutils.h"
 
 #include <QPainter>
 #include <QScrollArea>
@@ -178,6 +179,10 @@ private slots:
 
     void applicationTitle_data();
     void applicationTitle();
+    void typingIsFoldedForComparison_data();
+    void typingIsFoldedForComparison();
+    void aSentenceBeginsInUpperCase_data();
+    void aSentenceBeginsInUpperCase();
 
     void measuredTextsStayBounded();
     void labelPaintsItsTextAsQtDrawsIt_data();
@@ -714,6 +719,54 @@ void TestVcl::applicationTitle()
 }
 
 QTEST_MAIN(TestVcl)
+void TestVcl::typingIsFoldedForComparison_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("same");
+    QTest::newRow("case and accent") << "GRÜN" << "grün" << true;
+    QTest::newRow("accent left out") << "grun" << "grün" << true;
+    QTest::newRow("Cyrillic diaeresis") << "желтый" << "жёлтый" << true;
+    QTest::newRow("Greek tonos") << "κοκκινο" << "κόκκινο" << true;
+    QTest::newRow("composed and decomposed") << "cafe\u0301" << "café" << true;
+    QTest::newRow("kana voicing mark") << "きん" << "ぎん" << false;
+    QTest::newRow("kana semi-voicing mark") << "ヘ" << "ペ" << false;
+    QTest::newRow("kana as typed") << "ぎん" << "ぎん" << true;
+    QTest::newRow("other letters") << "rot" << "rod" << false;
+}
+
+// Typed words meet names case-folded and without the accents people leave out; a mark that
+// makes another letter stays.
+void TestVcl::typingIsFoldedForComparison()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, name);
+    QFETCH(bool, same);
+    QCOMPARE(FoldedForComparison(typed.toStdString()) == FoldedForComparison(name.toStdString()), same);
+}
+
+void TestVcl::aSentenceBeginsInUpperCase_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("begun");
+    QTest::newRow("Latin") << "violet, 7" << "Violet, 7";
+    QTest::newRow("accented") << "żółty" << "Żółty";
+    QTest::newRow("Cyrillic") << "чёрный" << "Чёрный";
+    QTest::newRow("digraph") << "\u01C6uta" << "\u01C5uta";
+    QTest::newRow("outside the first plane") << "\U00010428x" << "\U00010400x";
+    QTest::newRow("no capitals") << "黒、7" << "黒、7";
+    QTest::newRow("already") << "Grün" << "Grün";
+    QTest::newRow("empty") << "" << "";
+}
+
+// A tooltip's first word begins in upper case in every alphabet that has one.
+void TestVcl::aSentenceBeginsInUpperCase()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, begun);
+    QCOMPARE(QString::fromStdString(UpperCaseFirst(text.toStdString())), begun);
+}
+
 // Texts a user makes the window show, however many, keep the measuring cache within its bound,
 // and a text measured again, after the cache started over, measures the same.
 void TestVcl::measuredTextsStayBounded()

@@ -29,12 +29,12 @@
     <message>
         <source>%1 or %2</source>
         <extracomment>The last two items of a choice: &quot;blue or violet&quot;, &quot;5 or 10&quot;.</extracomment>
-        <translation type="unfinished">%1 oder %2</translation>
+        <translation>%1 oder %2</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <extracomment>An item of a choice before the rest of it: &quot;black&quot; and &quot;blue or violet&quot; in &quot;black, blue or violet&quot;.</extracomment>
-        <translation type="unfinished">%1, %2</translation>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -137,7 +137,7 @@
     <name>entry</name>
     <message>
         <source>Typing a value or colours sets the bands.</source>
-        <translation>Durch Eintippen eines Werts oder von Farben werden die Ringe gesetzt.</translation>
+        <translation>Durch Eingabe eines Werts oder von Farben lassen sich die Ringe einstellen.</translation>
     </message>
     <message>
         <source>%1, read from the other end</source>
@@ -151,11 +151,11 @@
     </message>
     <message>
         <source>value or colours to set the bands</source>
-        <translation>Wert oder Farben, die die Ringe setzen</translation>
+        <translation>Wert oder Farben zum Einstellen der Ringe</translation>
     </message>
     <message>
         <source>entry for a value or colours, Enter sets the bands</source>
-        <translation>Eingabe für einen Wert oder Farben, die Eingabetaste setzt die Ringe</translation>
+        <translation>Eingabefeld für einen Wert oder Farben, die Eingabetaste stellt die Ringe ein</translation>
     </message>
     <message>
         <source>%1, %2</source>
@@ -190,7 +190,7 @@
     </message>
     <message>
         <source>%1, %2</source>
-        <extracomment>What is said of a result, one item after another.</extracomment>
+        <extracomment>Items said one after another: a result&apos;s (&quot;4700 ohms, 5 percent&quot;), the bands&apos; colours.</extracomment>
         <translation>%1, %2</translation>
     </message>
     <message numerus="yes">
@@ -247,7 +247,7 @@
     <message>
         <source>not a standard value, nearest E24 %1, E96 %2</source>
         <extracomment>The nearest standard values: &quot;4.7 kΩ&quot; and &quot;4.75 kΩ&quot;.</extracomment>
-        <translation>kein Normwert, am nächsten E24 %1, E96 %2</translation>
+        <translation>kein Normwert, nächstliegender E24-Wert %1, E96-Wert %2</translation>
     </message>
     <message>
         <source>a standard %1 value</source>
@@ -257,23 +257,23 @@
     <message>
         <source>not a standard value, nearest E24 %1</source>
         <extracomment>Said after a result: &quot;not a standard value, nearest E24 4.7 kilohms&quot;.</extracomment>
-        <translation>kein Normwert, am nächsten E24 %1</translation>
+        <translation>kein Normwert, nächstliegender E24-Wert %1</translation>
     </message>
     <message>
         <source>a standard value of the %1 series</source>
         <extracomment>%1 lists the series: &quot;E12, E24 and E48&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ein Normwert aus %1</translation>
     </message>
 </context>
 <context>
     <name>start</name>
     <message>
         <source>ignoring %1=%2: not a scale from %3 to %4</source>
-        <translation>%1=%2 wird nicht beachtet: kein Maßstab von %3 bis %4</translation>
+        <translation>%1=%2 wird nicht beachtet: kein Skalierungsfaktor von %3 bis %4</translation>
     </message>
     <message>
         <source>ignoring %1=%2: not scales from %3 to %4</source>
-        <translation>%1=%2 wird nicht beachtet: keine Maßstäbe von %3 bis %4</translation>
+        <translation>%1=%2 wird nicht beachtet: keine Skalierungsfaktoren von %3 bis %4</translation>
     </message>
     <message>
         <source>the Wayland platform plugin is not installed (Debian&apos;s package %1)</source>
@@ -305,11 +305,11 @@
     </message>
     <message>
         <source>cannot open an X display: %1 is not set</source>
-        <translation>kein X-Display lässt sich öffnen: %1 ist nicht gesetzt</translation>
+        <translation>es lässt sich kein X-Display öffnen: %1 ist nicht gesetzt</translation>
     </message>
     <message>
         <source>the window-system platform %1 cannot start</source>
-        <translation>die Fenstersystem-Plattform %1 kann nicht starten</translation>
+        <translation>die Fenstersystem-Plattform %1 lässt sich nicht starten</translation>
     </message>
     <message>
         <source>cannot start the window system</source>
@@ -327,8 +327,8 @@
     <message numerus="yes">
         <source>the screen&apos;s colour depth (%n bits) cannot show the window; %1 bits or more are needed</source>
         <translation>
-            <numerusform>die Farbtiefe des Bildschirms (%n Bit) kann das Fenster nicht darstellen; nötig sind %1 Bit oder mehr</numerusform>
-            <numerusform>die Farbtiefe des Bildschirms (%n Bit) kann das Fenster nicht darstellen; nötig sind %1 Bit oder mehr</numerusform>
+            <numerusform>bei der Farbtiefe des Bildschirms (%n Bit) lässt sich das Fenster nicht darstellen; nötig sind %1 Bit oder mehr</numerusform>
+            <numerusform>bei der Farbtiefe des Bildschirms (%n Bit) lässt sich das Fenster nicht darstellen; nötig sind %1 Bit oder mehr</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -340,15 +340,15 @@
     </message>
     <message>
         <source>the Wayland display %1 announced over %2 interfaces, more than any compositor has</source>
-        <translation>das Wayland-Display %1 kündigt über %2 Schnittstellen an, mehr als jeder Compositor hat</translation>
+        <translation>das Wayland-Display %1 hat mehr als %2 Schnittstellen gemeldet, so viele hat kein Compositor</translation>
     </message>
     <message>
         <source>the Wayland display %1 closed the connection before it had answered</source>
-        <translation>das Wayland-Display %1 hat die Verbindung geschlossen, bevor es geantwortet hat</translation>
+        <translation>das Wayland-Display %1 hat die Verbindung geschlossen, ohne zu antworten</translation>
     </message>
     <message>
         <source>the Wayland display %1 answered with what is not the Wayland protocol</source>
-        <translation>das Wayland-Display %1 hat mit etwas geantwortet, das nicht das Wayland-Protokoll ist</translation>
+        <translation>das Wayland-Display %1 hat nicht im Wayland-Protokoll geantwortet</translation>
     </message>
 </context>
 <context>
@@ -456,7 +456,7 @@
     </message>
     <message>
         <source>not a resistance, a tolerance or colours</source>
-        <translation>weder ein Widerstand noch eine Toleranz noch Farben</translation>
+        <translation>weder ein Widerstandswert noch eine Toleranz noch Farben</translation>
     </message>
     <message>
         <source>the bands show no sign</source>
@@ -475,7 +475,7 @@
     <message>
         <source>no tolerance band of that value, the tolerance is %1 percent</source>
         <extracomment>%1 is the choice of tolerances there are: &quot;1, 2, 5 or 10&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kein Toleranzring mit diesem Wert, die Toleranz beträgt %1 Prozent</translation>
     </message>
 </context>
 </TS>

@@ -29,12 +29,12 @@
     <message>
         <source>%1 or %2</source>
         <extracomment>The last two items of a choice: &quot;blue or violet&quot;, &quot;5 or 10&quot;.</extracomment>
-        <translation type="unfinished">%1 ou %2</translation>
+        <translation>%1 ou %2</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <extracomment>An item of a choice before the rest of it: &quot;black&quot; and &quot;blue or violet&quot; in &quot;black, blue or violet&quot;.</extracomment>
-        <translation type="unfinished">%1, %2</translation>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -137,7 +137,7 @@
     <name>entry</name>
     <message>
         <source>Typing a value or colours sets the bands.</source>
-        <translation>Saisir une valeur ou des couleurs règle les anneaux.</translation>
+        <translation>Saisissez une valeur ou des couleurs pour régler les anneaux.</translation>
     </message>
     <message>
         <source>%1, read from the other end</source>
@@ -151,11 +151,11 @@
     </message>
     <message>
         <source>value or colours to set the bands</source>
-        <translation>valeur ou couleurs qui règlent les anneaux</translation>
+        <translation>valeur ou couleurs pour régler les anneaux</translation>
     </message>
     <message>
         <source>entry for a value or colours, Enter sets the bands</source>
-        <translation>saisie d’une valeur ou de couleurs, Entrée règle les anneaux</translation>
+        <translation>champ de saisie d’une valeur ou de couleurs, la touche Entrée règle les anneaux</translation>
     </message>
     <message>
         <source>%1, %2</source>
@@ -190,7 +190,7 @@
     </message>
     <message>
         <source>%1, %2</source>
-        <extracomment>What is said of a result, one item after another.</extracomment>
+        <extracomment>Items said one after another: a result&apos;s (&quot;4700 ohms, 5 percent&quot;), the bands&apos; colours.</extracomment>
         <translation>%1, %2</translation>
     </message>
     <message numerus="yes">
@@ -247,33 +247,33 @@
     <message>
         <source>not a standard value, nearest E24 %1, E96 %2</source>
         <extracomment>The nearest standard values: &quot;4.7 kΩ&quot; and &quot;4.75 kΩ&quot;.</extracomment>
-        <translation>pas une valeur normalisée, la plus proche en E24 %1, en E96 %2</translation>
+        <translation>valeur non normalisée, la plus proche en E24 est %1, en E96 %2</translation>
     </message>
     <message>
         <source>a standard %1 value</source>
         <extracomment>Said after a result: the coarsest series that holds it, &quot;a standard E6 value&quot;.</extracomment>
-        <translation>une valeur normalisée de la série %1</translation>
+        <translation>valeur normalisée de la série %1</translation>
     </message>
     <message>
         <source>not a standard value, nearest E24 %1</source>
         <extracomment>Said after a result: &quot;not a standard value, nearest E24 4.7 kilohms&quot;.</extracomment>
-        <translation>pas une valeur normalisée, la plus proche en E24 %1</translation>
+        <translation>valeur non normalisée, la plus proche en E24 est %1</translation>
     </message>
     <message>
         <source>a standard value of the %1 series</source>
         <extracomment>%1 lists the series: &quot;E12, E24 and E48&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>valeur normalisée en %1</translation>
     </message>
 </context>
 <context>
     <name>start</name>
     <message>
         <source>ignoring %1=%2: not a scale from %3 to %4</source>
-        <translation>%1=%2 ignoré&#xa0;: pas une échelle de %3 à %4</translation>
+        <translation>%1=%2 ignoré&#xa0;: le facteur d’échelle doit être compris entre %3 et %4</translation>
     </message>
     <message>
         <source>ignoring %1=%2: not scales from %3 to %4</source>
-        <translation>%1=%2 ignoré&#xa0;: pas des échelles de %3 à %4</translation>
+        <translation>%1=%2 ignoré&#xa0;: les facteurs d’échelle doivent être compris entre %3 et %4</translation>
     </message>
     <message>
         <source>the Wayland platform plugin is not installed (Debian&apos;s package %1)</source>
@@ -428,7 +428,7 @@
     </message>
     <message>
         <source>silver</source>
-        <translation>argent</translation>
+        <translation>argent argenté</translation>
     </message>
 </context>
 <context>
@@ -456,7 +456,7 @@
     </message>
     <message>
         <source>not a resistance, a tolerance or colours</source>
-        <translation>ni une résistance, ni une tolérance, ni des couleurs</translation>
+        <translation>ni une valeur de résistance, ni une tolérance, ni des couleurs</translation>
     </message>
     <message>
         <source>the bands show no sign</source>
@@ -475,7 +475,7 @@
     <message>
         <source>no tolerance band of that value, the tolerance is %1 percent</source>
         <extracomment>%1 is the choice of tolerances there are: &quot;1, 2, 5 or 10&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>aucun anneau de tolérance n’a cette valeur, la tolérance est de %1 pour cent</translation>
     </message>
 </context>
 </TS>

@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>multiplier</source>
-        <translation>vermenigvuldiger</translation>
+        <translation>vermenigvuldigingsfactor</translation>
     </message>
     <message>
         <source>tolerance</source>
@@ -29,12 +29,12 @@
     <message>
         <source>%1 or %2</source>
         <extracomment>The last two items of a choice: &quot;blue or violet&quot;, &quot;5 or 10&quot;.</extracomment>
-        <translation type="unfinished">%1 of %2</translation>
+        <translation>%1 of %2</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <extracomment>An item of a choice before the rest of it: &quot;black&quot; and &quot;blue or violet&quot; in &quot;black, blue or violet&quot;.</extracomment>
-        <translation type="unfinished">%1, %2</translation>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -117,7 +117,7 @@
     </message>
     <message>
         <source>%1 cannot be the multiplier</source>
-        <translation>%1 kan niet de vermenigvuldiger zijn</translation>
+        <translation>%1 kan niet de vermenigvuldigingsfactor zijn</translation>
     </message>
     <message>
         <source>%1 cannot be the tolerance</source>
@@ -155,7 +155,7 @@
     </message>
     <message>
         <source>entry for a value or colours, Enter sets the bands</source>
-        <translation>invoer voor een waarde of kleuren, Enter stelt de ringen in</translation>
+        <translation>invoerveld voor een waarde of kleuren, Enter stelt de ringen in</translation>
     </message>
     <message>
         <source>%1, %2</source>
@@ -190,7 +190,7 @@
     </message>
     <message>
         <source>%1, %2</source>
-        <extracomment>What is said of a result, one item after another.</extracomment>
+        <extracomment>Items said one after another: a result&apos;s (&quot;4700 ohms, 5 percent&quot;), the bands&apos; colours.</extracomment>
         <translation>%1, %2</translation>
     </message>
     <message numerus="yes">
@@ -247,7 +247,7 @@
     <message>
         <source>not a standard value, nearest E24 %1, E96 %2</source>
         <extracomment>The nearest standard values: &quot;4.7 kΩ&quot; and &quot;4.75 kΩ&quot;.</extracomment>
-        <translation>geen standaardwaarde, dichtstbij E24 %1, E96 %2</translation>
+        <translation>geen standaardwaarde, de dichtstbijzijnde in E24 is %1, in E96 %2</translation>
     </message>
     <message>
         <source>a standard %1 value</source>
@@ -257,23 +257,23 @@
     <message>
         <source>not a standard value, nearest E24 %1</source>
         <extracomment>Said after a result: &quot;not a standard value, nearest E24 4.7 kilohms&quot;.</extracomment>
-        <translation>geen standaardwaarde, dichtstbij E24 %1</translation>
+        <translation>geen standaardwaarde, de dichtstbijzijnde in E24 is %1</translation>
     </message>
     <message>
         <source>a standard value of the %1 series</source>
         <extracomment>%1 lists the series: &quot;E12, E24 and E48&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>een standaardwaarde uit %1</translation>
     </message>
 </context>
 <context>
     <name>start</name>
     <message>
         <source>ignoring %1=%2: not a scale from %3 to %4</source>
-        <translation>%1=%2 genegeerd: geen schaal van %3 tot %4</translation>
+        <translation>%1=%2 genegeerd: geen schaalfactor van %3 tot %4</translation>
     </message>
     <message>
         <source>ignoring %1=%2: not scales from %3 to %4</source>
-        <translation>%1=%2 genegeerd: geen schalen van %3 tot %4</translation>
+        <translation>%1=%2 genegeerd: geen schaalfactoren van %3 tot %4</translation>
     </message>
     <message>
         <source>the Wayland platform plugin is not installed (Debian&apos;s package %1)</source>
@@ -285,7 +285,7 @@
     </message>
     <message>
         <source>unknown window-system platform %1 (%2)</source>
-        <translation>onbekend platform voor het venstersysteem %1 (%2)</translation>
+        <translation>onbekend venstersysteemplatform %1 (%2)</translation>
     </message>
     <message>
         <source>cannot connect to the Wayland compositor through %1</source>
@@ -309,7 +309,7 @@
     </message>
     <message>
         <source>the window-system platform %1 cannot start</source>
-        <translation>het platform %1 van het venstersysteem kan niet starten</translation>
+        <translation>het venstersysteemplatform %1 kan niet starten</translation>
     </message>
     <message>
         <source>cannot start the window system</source>
@@ -318,17 +318,17 @@
     <message>
         <source>%1; the window opens on the X display %2 instead</source>
         <extracomment>Why Qt could not use the platforms it tried first, then where the window opens.</extracomment>
-        <translation>%1; het venster opent in plaats daarvan op X-scherm %2</translation>
+        <translation>%1; het venster wordt in plaats daarvan op X-scherm %2 geopend</translation>
     </message>
     <message>
         <source>%1; the window opens on the platform %2 instead</source>
-        <translation>%1; het venster opent in plaats daarvan op platform %2</translation>
+        <translation>%1; het venster wordt in plaats daarvan op platform %2 geopend</translation>
     </message>
     <message numerus="yes">
         <source>the screen&apos;s colour depth (%n bits) cannot show the window; %1 bits or more are needed</source>
         <translation>
-            <numerusform>de kleurdiepte van het scherm (%n bit) kan het venster niet tonen; er zijn %1 bits of meer nodig</numerusform>
-            <numerusform>de kleurdiepte van het scherm (%n bits) kan het venster niet tonen; er zijn %1 bits of meer nodig</numerusform>
+            <numerusform>bij de kleurdiepte van het scherm (%n bit) kan het venster niet worden weergegeven; er zijn %1 bits of meer nodig</numerusform>
+            <numerusform>bij de kleurdiepte van het scherm (%n bits) kan het venster niet worden weergegeven; er zijn %1 bits of meer nodig</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -340,15 +340,15 @@
     </message>
     <message>
         <source>the Wayland display %1 announced over %2 interfaces, more than any compositor has</source>
-        <translation>het Wayland-scherm %1 kondigt meer dan %2 interfaces aan, meer dan een compositor heeft</translation>
+        <translation>het Wayland-scherm %1 meldde meer dan %2 interfaces, zoveel heeft geen enkele compositor</translation>
     </message>
     <message>
         <source>the Wayland display %1 closed the connection before it had answered</source>
-        <translation>het Wayland-scherm %1 heeft de verbinding gesloten voordat het had geantwoord</translation>
+        <translation>het Wayland-scherm %1 heeft de verbinding gesloten zonder te antwoorden</translation>
     </message>
     <message>
         <source>the Wayland display %1 answered with what is not the Wayland protocol</source>
-        <translation>het Wayland-scherm %1 antwoordde met iets dat niet het Wayland-protocol is</translation>
+        <translation>het Wayland-scherm %1 antwoordde niet in het Wayland-protocol</translation>
     </message>
 </context>
 <context>
@@ -456,7 +456,7 @@
     </message>
     <message>
         <source>not a resistance, a tolerance or colours</source>
-        <translation>geen weerstand, tolerantie of kleuren</translation>
+        <translation>geen weerstandswaarde, tolerantie of kleuren</translation>
     </message>
     <message>
         <source>the bands show no sign</source>
@@ -475,7 +475,7 @@
     <message>
         <source>no tolerance band of that value, the tolerance is %1 percent</source>
         <extracomment>%1 is the choice of tolerances there are: &quot;1, 2, 5 or 10&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>geen tolerantiering met die waarde, de tolerantie is %1 procent</translation>
     </message>
 </context>
 </TS>

@@ -48,6 +48,7 @@ TApplication::TApplication(int &argc, char **argv) : TComponent(nullptr)
     LoadTranslation();
     if (!QCoreApplication::instance())
         FOwnApplication = StartToolkit(TitleFromExeName(argv0 ? argv0 : ""), argv0);
+    LoadToolkitTranslation();
     const std::string path = QCoreApplication::applicationFilePath().toStdString();
     FTitle = TitleFromExeName(path.empty() && argv0 ? std::string(argv0) : path);
     QCoreApplication::setApplicationName(QString::fromStdString(FTitle));

@@ -121,8 +121,26 @@ std::string FoldedForComparison(std::string_view Text)
 {
     const QString text = QString::fromUtf8(Text.data(), qsizetype(Text.size()));
     QString folded;
-    for (const QChar c : text.toCaseFolded().normalized(QString::NormalizationForm_D))
+    // Accents go from the alphabets that people type without them; a mark of another script
+    // makes another letter (the kana's voicing marks: "ぎ" is not "き").
+    QChar::Script base = QChar::Script_Unknown;
+    for (const QChar c : text.toCaseFolded().normalized(QString::NormalizationForm_D)) {
         if (c.category() != QChar::Mark_NonSpacing)
-            folded.append(c);
+            base = c.script();
+        else if (base == QChar::Script_Latin || base == QChar::Script_Greek || base == QChar::Script_Cyrillic)
+            continue;
+        folded.append(c);
+    }
     return folded.toStdString();
+}
+
+std::string UpperCaseFirst(std::string_view Text)
+{
+    const QString text = QString::fromUtf8(Text.data(), qsizetype(Text.size()));
+    if (text.isEmpty())
+        return {};
+    const bool pair = text.size() > 1 && text[0].isHighSurrogate() && text[1].isLowSurrogate();
+    const char32_t first = pair ? QChar::surrogateToUcs4(text[0], text[1]) : text[0].unicode();
+    const char32_t title = QChar::toTitleCase(first);
+    return (QString::fromUcs4(&title, 1) + text.mid(pair ? 2 : 1)).toStdString();
 }

@@ -1,5 +1,7 @@
 #include "vcl/translation.h"
 
+#include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QString>
 #include <QStringList>
@@ -29,6 +31,23 @@ QLocale &TextLocale()
     return locale;
 }
 
+// The translation the texts are in: "pt_BR", "de"; "en" for English.
+QString &LoadedCode()
+{
+    static QString code = QStringLiteral("en");
+    return code;
+}
+
+// The names a translation of a locale may have, the closest first: "pt_BR.UTF-8@euro" is
+// Brazilian Portuguese, then Portuguese; the country is what stands between "_" and "." or "@".
+QStringList CodesOf(const QString &locale)
+{
+    const auto end = std::find_if(locale.begin(), locale.end(), [](QChar c) { return c == u'.' || c == u'@'; });
+    const QString full = locale.left(end - locale.begin());
+    const QString language = full.left(full.indexOf(u'_'));
+    return full == language ? QStringList{language} : QStringList{full, language};
+}
+
 } // namespace
 
 // The user's languages, first choice first, as gettext reads them: the locale of messages
@@ -53,16 +72,33 @@ void LoadTranslation()
     // The first language with a translation wins; English, the last resort, has one for its plurals.
     QStringList languages = UserLanguages();
     languages.append(QStringLiteral("en"));
-    for (const QString &language : languages) {
-        // "de_AT.UTF-8@euro" is German: the language is what comes before "_", "." or "@".
-        const auto end = std::find_if(language.begin(), language.end(),
-                                      [](QChar c) { return c == u'_' || c == u'.' || c == u'@'; });
-        const QString code = language.left(end - language.begin());
-        if (Translator().load(QLatin1String("risistor_") + code, QStringLiteral(":/i18n"))) {
-            TextLocale() = LocaleOf(code);
+    for (const QString &language : languages)
+        for (const QString &code : CodesOf(language))
+            if (Translator().load(QLatin1String("risistor_") + code, QStringLiteral(":/i18n"))) {
+                TextLocale() = LocaleOf(code);
+                LoadedCode() = code;
+                return;
+            }
+}
+
+void LoadToolkitTranslation()
+{
+    static QTranslator *toolkit = nullptr;
+    if (!QCoreApplication::instance())
+        return;
+    if (toolkit)
+        QCoreApplication::removeTranslator(toolkit);
+    else
+        toolkit = new QTranslator;
+    // English is Qt's own.
+    if (LoadedCode() == QLatin1String("en"))
+        return;
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    for (const QString &code : CodesOf(LoadedCode()))
+        if (toolkit->load(QLatin1String("qtbase_") + code, folder)) {
+            QCoreApplication::installTranslator(toolkit);
             return;
         }
-    }
 }
 
 std::string TranslationLanguage()

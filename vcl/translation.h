@@ -11,8 +11,12 @@
 // otherwise. It needs no running toolkit, so that even the lines said when the window system
 // cannot start are in the user's language.
 void LoadTranslation();
+// Has the running toolkit say its own texts (an accessible action's name, a message box's
+// buttons) in the language LoadTranslation chose, where the system has Qt's translation for it
+// (Debian's qt6-translations-l10n); in English otherwise.
+void LoadToolkitTranslation();
 
-// The language the texts are in now: "de", "nl", "fr", or "en".
+// The language the texts are in now: "de", "pt", "zh", or "en".
 std::string TranslationLanguage();
 
 // A text in the user's language. The arguments are those of QCoreApplication::translate, under
