@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Risistor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The floor of what any program on this toolkit costs: a Qt Widgets window of the calculator's
 // size and place, holding one label.
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Risistor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Instructions a program executes from exec until it idles with its window shown, counted by
 # callgrind: deterministic, unlike time. Each program runs on an X server of its own, with D-Bus
 # disabled so that no bus start-up is counted.

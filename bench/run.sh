@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Risistor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up, builds and measures the calculator against a minimal Qt Widgets window: instructions
 # from exec until idle, counted by callgrind (deterministic), then start-up to the first painted
 # frame and peak resident memory, alternating the two, under an Xvfb and a session bus of their

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Risistor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up to the first painted frame, and peak resident memory, of a program against the floor,
 // both measured the same way from outside: the time from launch until a known pixel of the window
 // shows its painted colour, read from the X server, and the process's own peak resident set.

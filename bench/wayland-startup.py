@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Risistor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Start-up to the first painted frame, and peak resident memory, of a program against the floor
 on a Wayland compositor: the time from launch until the compositor maps the program's window,
 which it does when the first painted buffer arrives; and the process's own peak resident set.

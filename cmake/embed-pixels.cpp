@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Risistor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes a C++ file that defines SYMBOL, a std::span<const TIconImage> of the pixels of the given
 // images, so that a program shows its icon without decoding an image file as it starts.
 //

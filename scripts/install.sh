@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Risistor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs those of the Debian packages named that are missing: apt-get, with sudo when not root.
 set -euo pipefail
 

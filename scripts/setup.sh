@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Risistor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages the build needs when they are missing, then configures and
 # builds into build/ (or the folder given as the first argument, with any further CMake options).
 # With --target NAME after the folder, only that target and what it needs is built.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Risistor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up, builds and runs the whole test suite: once as built, and once more built with the
 # address and undefined-behaviour sanitizers, which also report leaks, and with link-time
 # optimisation, as distributions build packages.
@@ -37,6 +39,10 @@ packages=(
     fonts-dejavu-core
     # What the packaging test validates and builds the Debian package with.
     desktop-file-utils appstream dpkg-dev file lintian man-db groff-base
+    # Qt's own translations, whose texts the language tests hear in each language.
+    qt6-translations-l10n
+    # The REUSE tool, which checks that every file says its copyright and licence.
+    reuse
 )
 "$root/scripts/install.sh" "${packages[@]}"
 

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Risistor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the scripts that need an X server of their own. start_xvfb [XVFB-OPTION...] starts
 # Xvfb on a display number the server picks itself (so that runs side by side never share one),
 # waits until it takes clients, and sets DISPLAY and xvfb_pid; stop_xvfb ends it.

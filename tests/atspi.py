@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Risistor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What the AT-SPI tests share: finding the program and its items on the accessibility bus as a
 screen reader does, pressing them, and counting checks."""
 import time

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Risistor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // What each band code is painted in, by ordinal, as a person checks it on the screen. Written

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Risistor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Asks a window to close, as a window manager does when its close button is pressed: it sends
 // the window the WM_DELETE_WINDOW message.
 //

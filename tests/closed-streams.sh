@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Risistor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program started as some launchers start it, with stdout and stderr closed (and stdin too):
 # each time, its window opens, nothing of its own is left on the standard numbers, and it ends
 # cleanly when the window is closed. Qt warns at start when XDG_RUNTIME_DIR is not set, and a

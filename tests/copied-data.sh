@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Risistor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program keeps no copy of Qt's data: where an executable's code reaches a library's variable
 # directly, the linker copies the variable into the executable (a copy relocation), and Qt, which
 # reaches its own data directly, never sees that copy; qApp read there stays null. It happens when

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Risistor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A crash inside a library while Qt starts, as a bare Qt window meets it: xcb_connect, preloaded
 # (tests/crash-preload.c), says a line and raises SIGSEGV, or aborts. The program's stderr holds
 # what the bare window's does (the library's line, and what Qt said before the crash, which the

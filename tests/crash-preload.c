@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Risistor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 /* Preloaded under a program, it makes xcb_connect fail as a crash inside a library would: it
    says so on stderr, as a library says things, then raises SIGSEGV, or aborts when CRASH_WITH is
    "abort". */

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Risistor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // The resistance of a resistor's bands worked out independently of the program: integer

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Risistor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // libFuzzer's entry for the reader of typed text: any bytes, read against the separators of the C,
 // German, English and French locales, must keep what tests/typedcheck.h says holds. Built with
 // -DRISISTOR_FUZZ=ON under clang (see tests/README.md); a fault aborts with the text that made it.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Risistor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the harnesses that run a session in a PID namespace of its own, some as a user of its
 # own (tests/orca-session.sh and the Wayland sessions under tests/wayland/).
 #

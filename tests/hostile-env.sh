@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Risistor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program in a real X server under what a hostile or careless environment gives it: Qt's own
 # command-line options, scale factors no screen can show, and an X server that dies under it.
 # None of them may change the window, hang the program or leave a report behind. It also checks

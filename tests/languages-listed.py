@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Risistor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The desktop entry and the AppStream metadata carry exactly the program's languages, those its
 translation files name: for each, the entry's Name, GenericName, Comment and Keywords, and the
 metadata's name, summary and description; and no language besides.

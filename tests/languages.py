@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Risistor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The program in one language, through AT-SPI as a screen reader meets it: a swatch named in
 that language, a band set by its press action confirmed in it, and the result announced in it.
 

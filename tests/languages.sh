@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Risistor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program in each of its languages and in the C locale, as a real window on an X server with
 # an accessibility bus of its own, used through AT-SPI (tests/languages.py): a swatch's name, a
 # band's confirmation and the result, each in the language LANG names.

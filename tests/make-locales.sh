@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Risistor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Compiles the locales the tests switch to into the folder given, for use through LOCPATH: those
 # of the program's languages (named by the build) and the test's own. No root needed, and the
 # machine's own locales stay as they are.

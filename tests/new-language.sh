@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Risistor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A language added as a maintainer adds one: its translation file and its lines in the desktop
 # entry and the AppStream metadata, and nothing else. In a copy of the source tree, Esperanto is
 # added so (its texts copied from German's); the build then compiles its translation into the

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Risistor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # When no window system can be reached, the program says why in one line and ends with status 1:
 # no abort, so no core file and no page of toolkit text. The cause is named from the platforms Qt
 # was asked for or tried; where Qt falls back to another, one line says why, and a start where

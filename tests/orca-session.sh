@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Risistor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the tests that listen to the program through a real screen reader: Orca, with
 # speech-dispatcher, on an X server of its own, where speech-dispatcher's one output module
 # writes every text it is given to synthesise to a file, one text a line, instead of sounding it.

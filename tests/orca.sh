@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Risistor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What a blind user hears, through a real screen reader: Orca, whose speech is caught as it
 # reaches the synthesiser (tests/orca-session.sh), after speech-dispatcher's symbol pre-processing
 # at Orca's default punctuation level. The result after Enter, after a typed value, after typed

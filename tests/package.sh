@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Risistor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a scratch prefix and checks the desktop files there with the
 # freedesktop.org validators; then builds the Debian package and checks its contents, its
 # dependencies, what lintian says of it and that it would install (simulated: nothing is
@@ -93,8 +95,8 @@ else
         [ -z "$sections" ] && ok || fail "packaged, $binary keeps these sections: $sections"
     done
     # Lintian at every level that names a problem: error, warning, info, pedantic and experimental
-    # (its classification tags, C:, only describe the package). Tags that the missing licence
-    # forces are listed here, each with its reason; none is needed now.
+    # (its classification tags, C:, only describe the package). A tag that had to be accepted
+    # would be listed here, with its reason; none is.
     excepted=()  # excepted+=(TAG)  # the reason, in one line
     suppress=()
     ((${#excepted[@]})) && suppress=(--suppress-tags "$(IFS=,; echo "${excepted[*]}")")

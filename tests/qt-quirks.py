@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Risistor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The faults of Qt that the program works around (vcl/private/qtquirks.h), provoked in a bare Qt
 window: each check passes while Qt still has the fault, and fails the day Qt mends it, naming the
 work-around that may then go.

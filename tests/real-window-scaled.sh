@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Risistor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program in a real X server at twice the density (QT_SCALE_FACTOR=2), clicked by real X
 # input on the first and the last device row of every swatch of the first digit column and of
 # the tolerance column: each click sets the swatch drawn there, and the empty tolerance row

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Risistor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The whole program in a real X server, driven by real X input as a person would use it, and
 # judged only by what shows on the screen: pixels of screenshots, and the result line read back
 # by OCR.

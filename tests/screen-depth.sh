@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Risistor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program on X screens of several colour depths. On an 8-bit one, which Qt cannot draw on,
 # it says so in one line and ends with status 1 at once, rather than show a black window. On
 # 15-, 16- and 24-bit ones its window shows its colours, nothing is said about painting, and it

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Risistor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A blind user's whole task, through AT-SPI alone: set four bands, press Calculate, read the
 result. Prints one line per check and 'N passed, N failed'; exits 1 on any failure."""
 import sys

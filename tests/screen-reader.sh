@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Risistor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program in a real X server with an accessibility bus of its own, used through AT-SPI as a
 # screen reader uses it (tests/screen-reader.py), then its result copied with Ctrl+C and read
 # from the clipboard.

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Risistor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Fails when any text the program says lacks a finished translation: the .ts files are brought
 up to date with the sources in a scratch copy, by lupdate as the build runs it, so that a text
 added to the sources and not yet translated shows as unfinished. Every message of each

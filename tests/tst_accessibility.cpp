@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Risistor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window for those who do not see its colours or do not use a mouse: its accessible tree
 // (names, descriptions, roles, actions and boxes), tooltips, copying the result, and captions
 // that keep their colours under a dark theme.

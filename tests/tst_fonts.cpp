@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Risistor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window on a machine that lacks its stand-in font (the test runs with a fontconfig
 // configuration that hides the Liberation faces, or every face but a wide one): it opens all the
 // same, in a fallback sans face, scaled to that face's line height, the omega sign still has a

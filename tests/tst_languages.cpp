@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Risistor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the program says in the user's language, run once for each language there is and once
 // for the C locale: LANG, set by the test's caller, picks the row of expectations below. Its
 // captions and its picture stay the window's own in every language.

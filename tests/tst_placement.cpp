@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Risistor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Where the window opens on the screen the environment gives: where its stored outer geometry
 // fits the available area, exactly there; where it does not, moved the least distance onto the
 // area, cut to it where larger, with scroll bars to reach the rest.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Risistor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The band codes and the resistor component: its lookups, its picture and its rings.
 
 #include "render.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Risistor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window at the scale the environment gives (QT_SCALE_FACTOR): a click at any device pixel
 // reaches exactly the swatch that is drawn at that pixel, or nothing where none is.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Risistor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A long seeded random run of everything a person can do to the window: presses, moves and
 // releases of every mouse button anywhere, double clicks, wheel turns, keys and resizes. After
 // every event the bands show the colours of their codes, every Calculate shows the resistance

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Risistor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Typing a value to set the bands: what each typed text sets, or why it sets nothing, and the
 // window driven by real key events, checked by what it shows. What a screen reader speaks of it is
 // the screen-reader test's.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Risistor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The component layer: ownership, published properties, shape drawing, painting order and
 // mouse routing.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Risistor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The calculator window as its users meet it: loaded from its stored layout, driven through
 // the window with real mouse and key events, checked by what it shows.
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Risistor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Closes from the compositor, many times over: the program started natively on Wayland (sway,
 # headless; tests/wayland/session.sh), a few keys typed into it with wtype (a value entered with
 # Enter, then a digit that leaves the entry open), then closed by sway as by its close button.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Risistor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program natively on Wayland under KWin 5.27 (headless; tests/wayland/kwin/session.sh), used
 # through the compositor's fake pointer and keyboard, and judged against the same program on an X
 # server; twice: with Breeze, where KWin draws the frame, and with no decoration plugin, where

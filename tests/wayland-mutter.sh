@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Risistor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program natively on Wayland under mutter, GNOME's compositor, headless
 # (tests/wayland/mutter/session.sh), used as a person would, through the compositor's own input,
 # and judged against the same program on an X server: the app id and title mutter gets, the frame

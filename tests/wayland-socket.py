@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Risistor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Runs a command as a Wayland client handed its connection in WAYLAND_SOCKET, as a compositor
 that launches a client itself does: one end of a socket pair goes to the command, the other is
 relayed, descriptors included, to the compositor's socket.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Risistor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program natively on Wayland (sway, headless; tests/wayland/session.sh), used as a person
 # would, through the compositor's own pointer and keyboard input, and judged against the same
 # program on an X server: the app id and title sway shows, the client area pixel for pixel at

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Risistor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program under a real window manager (openbox) that does not focus new windows: the frame
 # opens at the stored outer position and size, 292,204 and 532 x 611, without the window ever
 # being clicked or activated.

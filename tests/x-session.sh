@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Risistor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the tests that run the program in an X server of their own: counters and checks that
 # end in the 'N passed, N failed' line, a scratch folder, and a clean-up that ends the program, the
 # X server and any helper named in $helper_pid however the test ends.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Risistor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // The values of published properties: how a stored layout writes a value, and how each type of

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Risistor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The desktop session that tests/orca-session.sh starts, run inside the PID namespace it makes,
 # as the throwaway user it picks: a session bus, the accessibility bus, speech-dispatcher, Orca,
 # then the program. The whole stack ends with this script (it is the namespace's first process),

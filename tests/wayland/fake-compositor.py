@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Risistor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The program started against a fake Wayland compositor that answers badly, or well, or with
 bytes at random: each start must end, or go on to Qt's own connection, within 5 s, with at most
 64 MiB resident, no sanitizer report, and, where it ends, one line on stderr that names the

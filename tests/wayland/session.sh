@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Risistor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the tests that run the program natively on Wayland: sway on its headless backend.
 # sway refuses to run as root, so the compositor, the program and every client of it run as a
 # throwaway user id (tests/harness.sh) in a PID namespace of their own, with a scratch

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Risistor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 /* Moves the pointer of a wlroots compositor (sway) and clicks, through its virtual-pointer
  * protocol: Debian packages no tool that does, and the compositor has no other pointer here.
  *

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Risistor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads `swaymsg -t get_tree` from stdin and prints the window of a process: its app id, its
 title and its client area in layout coordinates ("X,Y WxH", logical pixels), a line each. Exits 1
 when the process has no window yet that is focused and laid out as sway.conf has it: floating,

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Risistor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced, after tests/x-session.sh, by the tests that run the program natively on Wayland and
 # judge it against the same program on an X server (Xvfb): the client points they use, the
 # colours and the result line read off a picture, and the X11 references they are compared with.

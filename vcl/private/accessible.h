@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Risistor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // The layer's controls as Qt's accessibility sees them: windowed controls list their

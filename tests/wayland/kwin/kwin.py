@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Risistor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What tests/wayland-kwin.sh asks of KWin: its D-Bus interfaces (a script of its own for what it
 knows of a window, ScreenShot2 for pixels) and its fake-input Wayland protocol for a pointer and
 a keyboard, which no Debian tool speaks. Debian's python3-dbus; run in the session, with

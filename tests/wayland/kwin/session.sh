@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Risistor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by tests/wayland-kwin.sh: KWin 5.27 on its virtual backend, headless, with a D-Bus
 # session of its own, in a PID namespace of its own with a scratch HOME, XDG_RUNTIME_DIR and
 # configuration: the end of the namespace's first process ends KWin and every client of it, even

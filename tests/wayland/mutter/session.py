@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Risistor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The inside of the mutter session of tests/wayland/mutter/session.sh, run in a D-Bus session
 of its own: starts PipeWire and WirePlumber (which links screencast consumers), then mutter,
 headless, then a remote desktop session with a screencast of its monitor; prints "ready NODE"

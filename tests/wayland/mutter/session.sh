@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Risistor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the tests that run the program natively on Wayland under mutter, GNOME's compositor,
 # headless. mutter, PipeWire and a D-Bus session of their own run in a PID namespace of their own
 # with a scratch HOME and XDG_RUNTIME_DIR: the end of the namespace's first process ends them all,
