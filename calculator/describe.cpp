@@ -14,7 +14,9 @@
 #include "vcl/sysutils.h"
 #include "vcl/translation.h"
 
+#include <algorithm>
 #include <array>
+#include <charconv>
 #include <vector>
 
 namespace {
@@ -47,9 +49,17 @@ std::string CodeMeaning(int band, const TBandCode &code)
         break;
     }
     std::string tolerance(code.Tolerance);
-    if (const auto dot = tolerance.find('.'); dot != std::string::npos)
+    const auto dot = tolerance.find('.');
+    if (dot != std::string::npos)
         tolerance.replace(dot, 1, FormatSettings.DecimalSeparator);
-    return Arg(Translate("swatch", "%1 percent", "a tolerance"), {tolerance});
+    // The word follows the number as the language has it ("5 процентов"), a fraction told apart
+    // as for ohms: its count is its whole part.
+    int count = 0;
+    std::from_chars(code.Tolerance.data(), code.Tolerance.data() + std::min(dot, code.Tolerance.size()), count);
+    const std::string words = dot == std::string::npos
+                                  ? Translate("swatch", "%1 percent", "a whole number of percent", count)
+                                  : Translate("swatch", "%1 percent", "a tolerance with decimals; the count is its whole part", count);
+    return Arg(words, {tolerance});
 }
 
 // The tooltip: "Violet, 7 — second digit".

@@ -170,12 +170,12 @@ void TValueEntry::Apply()
     if (const auto *colours = std::get_if<TColourBands>(&value))
         return SetColours(*colours);
     const auto &codes = std::get<TResistanceBands>(value).Codes;
-    std::string colours;
+    std::vector<std::string> colours;
     for (int band = 1; band <= int(codes.size()); ++band) {
         resistor.SetBand(band, codes[band - 1]);
-        colours += (band > 1 ? ", " : "") + ColourName(codes[band - 1]);
+        colours.push_back(ColourName(codes[band - 1]));
     }
-    FForm.Button1->Announce(colours);
+    FForm.Button1->Announce(Said(colours));
     FForm.Button1->Click();
 }
 

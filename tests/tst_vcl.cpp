@@ -746,6 +746,10 @@ void TestVcl::typingIsFoldedForComparison()
     QFETCH(QString, name);
     QFETCH(bool, same);
     QCOMPARE(FoldedForComparison(typed.toStdString()) == FoldedForComparison(name.toStdString()), same);
+    // A shortened word begins its name as folded too, and only then.
+    const std::string begun = FoldedForComparison(typed.left(1).toStdString());
+    QCOMPARE(FoldedForComparison(name.toStdString()).starts_with(begun),
+             FoldedForComparison(name.left(1).toStdString()) == begun);
 }
 
 void TestVcl::aSentenceBeginsInUpperCase_data()

@@ -105,23 +105,23 @@
     </message>
     <message>
         <source>%1 cannot be the first digit</source>
-        <translation>%1 kann nicht die erste Ziffer sein</translation>
+        <translation>%1 ist als erste Ziffer nicht möglich</translation>
     </message>
     <message>
         <source>%1 cannot be the second digit</source>
-        <translation>%1 kann nicht die zweite Ziffer sein</translation>
+        <translation>%1 ist als zweite Ziffer nicht möglich</translation>
     </message>
     <message>
         <source>%1 cannot be the third digit</source>
-        <translation>%1 kann nicht die dritte Ziffer sein</translation>
+        <translation>%1 ist als dritte Ziffer nicht möglich</translation>
     </message>
     <message>
         <source>%1 cannot be the multiplier</source>
-        <translation>%1 kann nicht der Multiplikator sein</translation>
+        <translation>%1 ist als Multiplikator nicht möglich</translation>
     </message>
     <message>
         <source>%1 cannot be the tolerance</source>
-        <translation>%1 kann nicht die Toleranz sein</translation>
+        <translation>%1 ist als Toleranz nicht möglich</translation>
     </message>
     <message>
         <source>the window has no band for a sixth colour, the temperature coefficient</source>
@@ -137,7 +137,7 @@
     <name>entry</name>
     <message>
         <source>Typing a value or colours sets the bands.</source>
-        <translation>Durch Eingabe eines Werts oder von Farben lassen sich die Ringe einstellen.</translation>
+        <translation>Geben Sie einen Wert oder Farben ein, um die Ringe einzustellen.</translation>
     </message>
     <message>
         <source>%1, read from the other end</source>
@@ -359,11 +359,6 @@
         <translation>mal %1</translation>
     </message>
     <message>
-        <source>%1 percent</source>
-        <comment>a tolerance</comment>
-        <translation>%1 Prozent</translation>
-    </message>
-    <message>
         <source>%1, %2 — %3</source>
         <extracomment>A swatch&apos;s tooltip: its colour, what it stands for, its band.</extracomment>
         <translation>%1, %2 — %3</translation>
@@ -377,6 +372,22 @@
         <source>%1 %2</source>
         <extracomment>A band just set, said to screen readers: the band, its colour (&quot;first digit yellow&quot;).</extracomment>
         <translation>%1 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 percent</source>
+        <comment>a whole number of percent</comment>
+        <translation>
+            <numerusform>%1 Prozent</numerusform>
+            <numerusform>%1 Prozent</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 percent</source>
+        <comment>a tolerance with decimals; the count is its whole part</comment>
+        <translation>
+            <numerusform>%1 Prozent</numerusform>
+            <numerusform>%1 Prozent</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -475,7 +486,7 @@
     <message>
         <source>no tolerance band of that value, the tolerance is %1 percent</source>
         <extracomment>%1 is the choice of tolerances there are: &quot;1, 2, 5 or 10&quot;.</extracomment>
-        <translation>kein Toleranzring mit diesem Wert, die Toleranz beträgt %1 Prozent</translation>
+        <translation>kein Toleranzring mit diesem Wert, die Toleranz kann %1 Prozent betragen</translation>
     </message>
 </context>
 </TS>

@@ -85,4 +85,23 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>swatch</name>
+    <message numerus="yes">
+        <source>%1 percent</source>
+        <comment>a whole number of percent</comment>
+        <translation>
+            <numerusform>%1 percent</numerusform>
+            <numerusform>%1 percent</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 percent</source>
+        <comment>a tolerance with decimals; the count is its whole part</comment>
+        <translation>
+            <numerusform>%1 percent</numerusform>
+            <numerusform>%1 percent</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

@@ -126,7 +126,7 @@
     <message>
         <source>the window has no band for a sixth colour, the temperature coefficient</source>
         <extracomment>A sixth band gives the temperature coefficient.</extracomment>
-        <translation>la ventana no tiene ninguna banda para un sexto color, el coeficiente de temperatura</translation>
+        <translation>la ventana no tiene ninguna banda para un sexto color, el del coeficiente de temperatura</translation>
     </message>
     <message>
         <source>type three, four or five colours</source>
@@ -359,11 +359,6 @@
         <translation>por %1</translation>
     </message>
     <message>
-        <source>%1 percent</source>
-        <comment>a tolerance</comment>
-        <translation>%1 por ciento</translation>
-    </message>
-    <message>
         <source>%1, %2 — %3</source>
         <extracomment>A swatch&apos;s tooltip: its colour, what it stands for, its band.</extracomment>
         <translation>%1, %2 — %3</translation>
@@ -377,6 +372,22 @@
         <source>%1 %2</source>
         <extracomment>A band just set, said to screen readers: the band, its colour (&quot;first digit yellow&quot;).</extracomment>
         <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 percent</source>
+        <comment>a whole number of percent</comment>
+        <translation>
+            <numerusform>%1 por ciento</numerusform>
+            <numerusform>%1 por ciento</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 percent</source>
+        <comment>a tolerance with decimals; the count is its whole part</comment>
+        <translation>
+            <numerusform>%1 por ciento</numerusform>
+            <numerusform>%1 por ciento</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -449,7 +460,7 @@
     </message>
     <message>
         <source>below %1 ohms, the smallest value the bands show</source>
-        <translation>por debajo de %1 ohmios, el valor más pequeño que pueden indicar las bandas</translation>
+        <translation>por debajo de %1 ohmios, el valor mínimo que pueden indicar las bandas</translation>
     </message>
     <message>
         <source>not a multiple of %1 ohms</source>
@@ -457,7 +468,7 @@
     </message>
     <message>
         <source>above %1 gigohms, the largest value the bands show</source>
-        <translation>por encima de %1 gigaohmios, el valor más grande que pueden indicar las bandas</translation>
+        <translation>por encima de %1 gigaohmios, el valor máximo que pueden indicar las bandas</translation>
     </message>
     <message>
         <source>not a resistance, a tolerance or colours</source>
@@ -475,7 +486,7 @@
     <message>
         <source>%1 could mean %2 or %3, type the one you mean</source>
         <extracomment>A number that the user&apos;s locale may have grouped: &quot;1.000 could mean 1000 or 1,000, ...&quot;</extracomment>
-        <translation>%1 puede significar %2 o %3, escriba el que corresponda</translation>
+        <translation>%1 podría significar %2 o bien %3, escriba el que corresponda</translation>
     </message>
 </context>
 </TS>

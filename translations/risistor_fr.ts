@@ -41,7 +41,7 @@
     <name>colour</name>
     <message>
         <source>unknown</source>
-        <translation>inconnue</translation>
+        <translation>couleur inconnue</translation>
     </message>
     <message>
         <source>black</source>
@@ -126,7 +126,7 @@
     <message>
         <source>the window has no band for a sixth colour, the temperature coefficient</source>
         <extracomment>A sixth band gives the temperature coefficient.</extracomment>
-        <translation>la fenêtre n’a pas d’anneau pour une sixième couleur, le coefficient de température</translation>
+        <translation>la fenêtre n’a pas de sixième anneau, celui du coefficient de température</translation>
     </message>
     <message>
         <source>type three, four or five colours</source>
@@ -142,7 +142,7 @@
     <message>
         <source>%1, read from the other end</source>
         <extracomment>Typed colours that were read from the other end: the bands set, then how they were read.</extracomment>
-        <translation>%1, lues depuis l’autre extrémité</translation>
+        <translation>%1, lues dans l’autre sens</translation>
     </message>
     <message>
         <source>%1, the tolerance band left as it was</source>
@@ -285,15 +285,15 @@
     </message>
     <message>
         <source>unknown window-system platform %1 (%2)</source>
-        <translation>plateforme de système de fenêtrage inconnue %1 (%2)</translation>
+        <translation>plateforme de système de fenêtrage %1 inconnue (%2)</translation>
     </message>
     <message>
         <source>cannot connect to the Wayland compositor through %1</source>
-        <translation>connexion impossible au compositeur Wayland par %1</translation>
+        <translation>impossible de se connecter au compositeur Wayland via %1</translation>
     </message>
     <message>
         <source>cannot connect to the Wayland display %1</source>
-        <translation>connexion impossible à l’affichage Wayland %1</translation>
+        <translation>impossible de se connecter à l’affichage Wayland %1</translation>
     </message>
     <message>
         <source>cannot open display %1</source>
@@ -327,8 +327,8 @@
     <message numerus="yes">
         <source>the screen&apos;s colour depth (%n bits) cannot show the window; %1 bits or more are needed</source>
         <translation>
-            <numerusform>la profondeur de couleur de l’écran (%n bit) ne permet pas d’afficher la fenêtre&#xa0;; il faut %1 bits ou plus</numerusform>
-            <numerusform>la profondeur de couleur de l’écran (%n bits) ne permet pas d’afficher la fenêtre&#xa0;; il faut %1 bits ou plus</numerusform>
+            <numerusform>la profondeur de couleur de l’écran (%n bit) ne permet pas d’afficher la fenêtre&#xa0;; il faut au moins %1 bits</numerusform>
+            <numerusform>la profondeur de couleur de l’écran (%n bits) ne permet pas d’afficher la fenêtre&#xa0;; il faut au moins %1 bits</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -340,7 +340,7 @@
     </message>
     <message>
         <source>the Wayland display %1 announced over %2 interfaces, more than any compositor has</source>
-        <translation>l’affichage Wayland %1 annonce plus de %2 interfaces, plus qu’aucun compositeur n’en a</translation>
+        <translation>l’affichage Wayland %1 a annoncé plus de %2 interfaces, plus qu’aucun compositeur n’en a</translation>
     </message>
     <message>
         <source>the Wayland display %1 closed the connection before it had answered</source>
@@ -359,11 +359,6 @@
         <translation>fois %1</translation>
     </message>
     <message>
-        <source>%1 percent</source>
-        <comment>a tolerance</comment>
-        <translation>%1 pour cent</translation>
-    </message>
-    <message>
         <source>%1, %2 — %3</source>
         <extracomment>A swatch&apos;s tooltip: its colour, what it stands for, its band.</extracomment>
         <translation>%1, %2 — %3</translation>
@@ -377,6 +372,22 @@
         <source>%1 %2</source>
         <extracomment>A band just set, said to screen readers: the band, its colour (&quot;first digit yellow&quot;).</extracomment>
         <translation>%1 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 percent</source>
+        <comment>a whole number of percent</comment>
+        <translation>
+            <numerusform>%1 pour cent</numerusform>
+            <numerusform>%1 pour cent</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 percent</source>
+        <comment>a tolerance with decimals; the count is its whole part</comment>
+        <translation>
+            <numerusform>%1 pour cent</numerusform>
+            <numerusform>%1 pour cent</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -440,11 +451,11 @@
     <message>
         <source>m could mean milli or mega, write M for mega</source>
         <extracomment>&quot;1m&quot; typed: lower-case m is milli in SI, and mega in the window&apos;s own &quot;1 m&quot; caption.</extracomment>
-        <translation>m peut signifier milli ou méga, écrivez M pour méga</translation>
+        <translation>m peut signifier milli ou méga, saisissez M pour méga</translation>
     </message>
     <message>
         <source>below %1 ohms, the smallest value the bands show</source>
-        <translation>moins de %1 ohm, la plus petite valeur que montrent les anneaux</translation>
+        <translation>moins de %1 ohm, la plus petite valeur que les anneaux puissent indiquer</translation>
     </message>
     <message>
         <source>not a multiple of %1 ohms</source>
@@ -452,7 +463,7 @@
     </message>
     <message>
         <source>above %1 gigohms, the largest value the bands show</source>
-        <translation>plus de %1 gigaohms, la plus grande valeur que montrent les anneaux</translation>
+        <translation>plus de %1 gigaohms, la plus grande valeur que les anneaux puissent indiquer</translation>
     </message>
     <message>
         <source>not a resistance, a tolerance or colours</source>
@@ -460,7 +471,7 @@
     </message>
     <message>
         <source>the bands show no sign</source>
-        <translation>les anneaux ne montrent pas de signe</translation>
+        <translation>les anneaux ne peuvent pas indiquer de signe</translation>
     </message>
     <message>
         <source>%1 could mean %2 or %3, type the one you mean</source>
@@ -475,7 +486,7 @@
     <message>
         <source>no tolerance band of that value, the tolerance is %1 percent</source>
         <extracomment>%1 is the choice of tolerances there are: &quot;1, 2, 5 or 10&quot;.</extracomment>
-        <translation>aucun anneau de tolérance n’a cette valeur, la tolérance est de %1 pour cent</translation>
+        <translation>aucun anneau de tolérance n’a cette valeur, la tolérance peut être de %1 pour cent</translation>
     </message>
 </context>
 </TS>

@@ -126,7 +126,7 @@
     <message>
         <source>the window has no band for a sixth colour, the temperature coefficient</source>
         <extracomment>A sixth band gives the temperature coefficient.</extracomment>
-        <translation>la finestra non ha un anello per un sesto colore, il coefficiente di temperatura</translation>
+        <translation>la finestra non ha un anello per un sesto colore, quello del coefficiente di temperatura</translation>
     </message>
     <message>
         <source>type three, four or five colours</source>
@@ -301,7 +301,7 @@
     </message>
     <message>
         <source>the window-system platform %1 cannot start</source>
-        <translation>la piattaforma %1 del sistema a finestre non può avviarsi</translation>
+        <translation>impossibile avviare la piattaforma %1 del sistema a finestre</translation>
     </message>
     <message>
         <source>cannot start the window system</source>
@@ -359,11 +359,6 @@
         <translation>per %1</translation>
     </message>
     <message>
-        <source>%1 percent</source>
-        <comment>a tolerance</comment>
-        <translation>%1 per cento</translation>
-    </message>
-    <message>
         <source>%1, %2 — %3</source>
         <extracomment>A swatch&apos;s tooltip: its colour, what it stands for, its band.</extracomment>
         <translation>%1, %2 — %3</translation>
@@ -377,6 +372,22 @@
         <source>%1 %2</source>
         <extracomment>A band just set, said to screen readers: the band, its colour (&quot;first digit yellow&quot;).</extracomment>
         <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 percent</source>
+        <comment>a whole number of percent</comment>
+        <translation>
+            <numerusform>%1 per cento</numerusform>
+            <numerusform>%1 per cento</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 percent</source>
+        <comment>a tolerance with decimals; the count is its whole part</comment>
+        <translation>
+            <numerusform>%1 per cento</numerusform>
+            <numerusform>%1 per cento</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -449,7 +460,7 @@
     </message>
     <message>
         <source>below %1 ohms, the smallest value the bands show</source>
-        <translation>inferiore a %1 ohm, il valore più piccolo che gli anelli possono indicare</translation>
+        <translation>inferiore a %1 ohm, il valore minimo che gli anelli possono indicare</translation>
     </message>
     <message>
         <source>not a multiple of %1 ohms</source>
@@ -457,7 +468,7 @@
     </message>
     <message>
         <source>above %1 gigohms, the largest value the bands show</source>
-        <translation>superiore a %1 gigaohm, il valore più grande che gli anelli possono indicare</translation>
+        <translation>superiore a %1 gigaohm, il valore massimo che gli anelli possono indicare</translation>
     </message>
     <message>
         <source>not a resistance, a tolerance or colours</source>
@@ -475,7 +486,7 @@
     <message>
         <source>%1 could mean %2 or %3, type the one you mean</source>
         <extracomment>A number that the user&apos;s locale may have grouped: &quot;1.000 could mean 1000 or 1,000, ...&quot;</extracomment>
-        <translation>%1 può significare %2 o %3, digitare quello che si intende</translation>
+        <translation>%1 potrebbe indicare %2 o %3, digitare quello che si intende</translation>
     </message>
 </context>
 </TS>

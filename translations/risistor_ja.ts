@@ -96,7 +96,7 @@
     <name>colours</name>
     <message>
         <source>%1 is not a colour</source>
-        <translation>%1は色ではありません</translation>
+        <translation>%1はカラーコードの色ではありません</translation>
     </message>
     <message>
         <source>%1 could be %2</source>
@@ -137,7 +137,7 @@
     <name>entry</name>
     <message>
         <source>Typing a value or colours sets the bands.</source>
-        <translation>値または色を入力すると、帯が設定されます。</translation>
+        <translation>値または色を入力して帯の色を設定できます。</translation>
     </message>
     <message>
         <source>%1, read from the other end</source>
@@ -244,7 +244,7 @@
     <message>
         <source>not a standard value, nearest E24 %1, E96 %2</source>
         <extracomment>The nearest standard values: &quot;4.7 kΩ&quot; and &quot;4.75 kΩ&quot;.</extracomment>
-        <translation>標準数ではなく、最も近い値はE24系列で%1、E96系列で%2です</translation>
+        <translation>標準数ではありません。最も近い値はE24系列で%1、E96系列で%2です</translation>
     </message>
     <message>
         <source>a standard %1 value</source>
@@ -254,7 +254,7 @@
     <message>
         <source>not a standard value, nearest E24 %1</source>
         <extracomment>Said after a result: &quot;not a standard value, nearest E24 4.7 kilohms&quot;.</extracomment>
-        <translation>標準数ではなく、E24系列で最も近い値は%1です</translation>
+        <translation>標準数ではありません。E24系列で最も近い値は%1です</translation>
     </message>
 </context>
 <context>
@@ -349,11 +349,6 @@
         <translation>%1倍</translation>
     </message>
     <message>
-        <source>%1 percent</source>
-        <comment>a tolerance</comment>
-        <translation>%1パーセント</translation>
-    </message>
-    <message>
         <source>%1, %2 — %3</source>
         <extracomment>A swatch&apos;s tooltip: its colour, what it stands for, its band.</extracomment>
         <translation>%1、%2 — %3</translation>
@@ -367,6 +362,20 @@
         <source>%1 %2</source>
         <extracomment>A band just set, said to screen readers: the band, its colour (&quot;first digit yellow&quot;).</extracomment>
         <translation>%1は%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 percent</source>
+        <comment>a whole number of percent</comment>
+        <translation>
+            <numerusform>%1パーセント</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 percent</source>
+        <comment>a tolerance with decimals; the count is its whole part</comment>
+        <translation>
+            <numerusform>%1パーセント</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -386,7 +395,7 @@
     </message>
     <message>
         <source>orange</source>
-        <translation>橙色 橙 だいだいいろ だいだい ダイダイ オレンジ オレンジ色 黄赤</translation>
+        <translation>橙色 橙 だいだいいろ だいだい だいだい色 ダイダイ オレンジ オレンジ色 黄赤</translation>
     </message>
     <message>
         <source>yellow</source>
@@ -406,7 +415,7 @@
     </message>
     <message>
         <source>grey gray</source>
-        <translation>灰色 灰 はいいろ ハイイロ グレー グレイ ねずみ色 ねずみいろ</translation>
+        <translation>灰色 灰 はいいろ ハイイロ グレー グレイ ねずみ色 ねずみいろ ネズミ色</translation>
     </message>
     <message>
         <source>white</source>
@@ -431,7 +440,7 @@
     <message>
         <source>m could mean milli or mega, write M for mega</source>
         <extracomment>&quot;1m&quot; typed: lower-case m is milli in SI, and mega in the window&apos;s own &quot;1 m&quot; caption.</extracomment>
-        <translation>mはミリともメガとも読めます。メガにはMを入力してください</translation>
+        <translation>小文字のmはミリともメガとも読めます。メガには大文字のMを入力してください</translation>
     </message>
     <message>
         <source>at most three significant digits</source>

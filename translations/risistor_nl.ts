@@ -197,48 +197,48 @@
         <source>%1 gigohms</source>
         <comment>a number of gigohms with decimals; the count is its whole part</comment>
         <translation>
-            <numerusform>%1 gigohm</numerusform>
-            <numerusform>%1 gigohm</numerusform>
+            <numerusform>%1 giga-ohm</numerusform>
+            <numerusform>%1 giga-ohm</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 gigohms</source>
         <comment>a whole number of gigohms</comment>
         <translation>
-            <numerusform>%1 gigohm</numerusform>
-            <numerusform>%1 gigohm</numerusform>
+            <numerusform>%1 giga-ohm</numerusform>
+            <numerusform>%1 giga-ohm</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 megohms</source>
         <comment>a number of megohms with decimals; the count is its whole part</comment>
         <translation>
-            <numerusform>%1 megohm</numerusform>
-            <numerusform>%1 megohm</numerusform>
+            <numerusform>%1 mega-ohm</numerusform>
+            <numerusform>%1 mega-ohm</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 megohms</source>
         <comment>a whole number of megohms</comment>
         <translation>
-            <numerusform>%1 megohm</numerusform>
-            <numerusform>%1 megohm</numerusform>
+            <numerusform>%1 mega-ohm</numerusform>
+            <numerusform>%1 mega-ohm</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 kilohms</source>
         <comment>a number of kilohms with decimals; the count is its whole part</comment>
         <translation>
-            <numerusform>%1 kilohm</numerusform>
-            <numerusform>%1 kilohm</numerusform>
+            <numerusform>%1 kilo-ohm</numerusform>
+            <numerusform>%1 kilo-ohm</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 kilohms</source>
         <comment>a whole number of kilohms</comment>
         <translation>
-            <numerusform>%1 kilohm</numerusform>
-            <numerusform>%1 kilohm</numerusform>
+            <numerusform>%1 kilo-ohm</numerusform>
+            <numerusform>%1 kilo-ohm</numerusform>
         </translation>
     </message>
 </context>
@@ -252,7 +252,7 @@
     <message>
         <source>a standard %1 value</source>
         <extracomment>Said after a result: the coarsest series that holds it, &quot;a standard E6 value&quot;.</extracomment>
-        <translation>een standaardwaarde uit %1</translation>
+        <translation>een standaardwaarde uit de %1-reeks</translation>
     </message>
     <message>
         <source>not a standard value, nearest E24 %1</source>
@@ -277,11 +277,11 @@
     </message>
     <message>
         <source>the Wayland platform plugin is not installed (Debian&apos;s package %1)</source>
-        <translation>de Wayland-platformplug-in is niet geïnstalleerd (Debian-pakket %1)</translation>
+        <translation>de platformplug-in voor Wayland is niet geïnstalleerd (Debian-pakket %1)</translation>
     </message>
     <message>
         <source>the X11 platform plugin is not installed (Debian&apos;s package %1)</source>
-        <translation>de X11-platformplug-in is niet geïnstalleerd (Debian-pakket %1)</translation>
+        <translation>de platformplug-in voor X11 is niet geïnstalleerd (Debian-pakket %1)</translation>
     </message>
     <message>
         <source>unknown window-system platform %1 (%2)</source>
@@ -359,11 +359,6 @@
         <translation>maal %1</translation>
     </message>
     <message>
-        <source>%1 percent</source>
-        <comment>a tolerance</comment>
-        <translation>%1 procent</translation>
-    </message>
-    <message>
         <source>%1, %2 — %3</source>
         <extracomment>A swatch&apos;s tooltip: its colour, what it stands for, its band.</extracomment>
         <translation>%1, %2 — %3</translation>
@@ -377,6 +372,22 @@
         <source>%1 %2</source>
         <extracomment>A band just set, said to screen readers: the band, its colour (&quot;first digit yellow&quot;).</extracomment>
         <translation>%1 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 percent</source>
+        <comment>a whole number of percent</comment>
+        <translation>
+            <numerusform>%1 procent</numerusform>
+            <numerusform>%1 procent</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 percent</source>
+        <comment>a tolerance with decimals; the count is its whole part</comment>
+        <translation>
+            <numerusform>%1 procent</numerusform>
+            <numerusform>%1 procent</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -452,7 +463,7 @@
     </message>
     <message>
         <source>above %1 gigohms, the largest value the bands show</source>
-        <translation>groter dan %1 gigohm, de grootste waarde die de ringen tonen</translation>
+        <translation>groter dan %1 giga-ohm, de grootste waarde die de ringen tonen</translation>
     </message>
     <message>
         <source>not a resistance, a tolerance or colours</source>
@@ -475,7 +486,7 @@
     <message>
         <source>no tolerance band of that value, the tolerance is %1 percent</source>
         <extracomment>%1 is the choice of tolerances there are: &quot;1, 2, 5 or 10&quot;.</extracomment>
-        <translation>geen tolerantiering met die waarde, de tolerantie is %1 procent</translation>
+        <translation>geen tolerantiering met die waarde, de tolerantie kan %1 procent zijn</translation>
     </message>
 </context>
 </TS>

@@ -137,7 +137,7 @@
     <name>entry</name>
     <message>
         <source>Typing a value or colours sets the bands.</source>
-        <translation>Wpisanie wartości lub kolorów ustawia paski.</translation>
+        <translation>Paski można ustawić, wpisując wartość lub kolory.</translation>
     </message>
     <message>
         <source>%1, read from the other end</source>
@@ -301,7 +301,7 @@
     </message>
     <message>
         <source>no display to open the window on (%1 and %2 are not set)</source>
-        <translation>brak wyświetlacza, na którym można otworzyć okno (zmienne %1 i %2 nie są ustawione)</translation>
+        <translation>brak wyświetlacza, na którym można by otworzyć okno (zmienne %1 i %2 nie są ustawione)</translation>
     </message>
     <message>
         <source>cannot open an X display: %1 is not set</source>
@@ -369,11 +369,6 @@
         <translation>razy %1</translation>
     </message>
     <message>
-        <source>%1 percent</source>
-        <comment>a tolerance</comment>
-        <translation>%1 procent</translation>
-    </message>
-    <message>
         <source>%1, %2 — %3</source>
         <extracomment>A swatch&apos;s tooltip: its colour, what it stands for, its band.</extracomment>
         <translation>%1, %2 — %3</translation>
@@ -387,6 +382,24 @@
         <source>%1 %2</source>
         <extracomment>A band just set, said to screen readers: the band, its colour (&quot;first digit yellow&quot;).</extracomment>
         <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 percent</source>
+        <comment>a whole number of percent</comment>
+        <translation>
+            <numerusform>%1 procent</numerusform>
+            <numerusform>%1 procent</numerusform>
+            <numerusform>%1 procent</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 percent</source>
+        <comment>a tolerance with decimals; the count is its whole part</comment>
+        <translation>
+            <numerusform>%1 procent</numerusform>
+            <numerusform>%1 procent</numerusform>
+            <numerusform>%1 procent</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -459,7 +472,7 @@
     </message>
     <message>
         <source>below %1 ohms, the smallest value the bands show</source>
-        <translation>poniżej %1 oma, czyli najmniejszej wartości, jaką mogą pokazać paski</translation>
+        <translation>poniżej %1 oma, czyli najmniejszej wartości, jaką można oznaczyć paskami</translation>
     </message>
     <message>
         <source>not a multiple of %1 ohms</source>
@@ -467,7 +480,7 @@
     </message>
     <message>
         <source>above %1 gigohms, the largest value the bands show</source>
-        <translation>powyżej %1 gigaoma, czyli największej wartości, jaką mogą pokazać paski</translation>
+        <translation>powyżej %1 gigaoma, czyli największej wartości, jaką można oznaczyć paskami</translation>
     </message>
     <message>
         <source>not a resistance, a tolerance or colours</source>
@@ -480,7 +493,7 @@
     </message>
     <message>
         <source>the bands show no sign</source>
-        <translation>paski nie pokazują znaku plus ani minus</translation>
+        <translation>paskami nie można oznaczyć znaku plus ani minus</translation>
     </message>
     <message>
         <source>%1 could mean %2 or %3, type the one you mean</source>

@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>unknown</source>
-        <translation>desconhecida</translation>
+        <translation>cor desconhecida</translation>
     </message>
 </context>
 <context>
@@ -105,23 +105,23 @@
     </message>
     <message>
         <source>%1 cannot be the first digit</source>
-        <translation>o primeiro algarismo não pode ser %1</translation>
+        <translation>%1 não é válido como primeiro algarismo</translation>
     </message>
     <message>
         <source>%1 cannot be the second digit</source>
-        <translation>o segundo algarismo não pode ser %1</translation>
+        <translation>%1 não é válido como segundo algarismo</translation>
     </message>
     <message>
         <source>%1 cannot be the third digit</source>
-        <translation>o terceiro algarismo não pode ser %1</translation>
+        <translation>%1 não é válido como terceiro algarismo</translation>
     </message>
     <message>
         <source>%1 cannot be the multiplier</source>
-        <translation>o multiplicador não pode ser %1</translation>
+        <translation>%1 não é válido como multiplicador</translation>
     </message>
     <message>
         <source>%1 cannot be the tolerance</source>
-        <translation>a tolerância não pode ser %1</translation>
+        <translation>%1 não é válido como tolerância</translation>
     </message>
     <message>
         <source>the window has no band for a sixth colour, the temperature coefficient</source>
@@ -293,7 +293,7 @@
     </message>
     <message>
         <source>no display to open the window on (%1 and %2 are not set)</source>
-        <translation>nenhum display em que abrir a janela (as variáveis %1 e %2 não estão definidas)</translation>
+        <translation>não há display para abrir a janela (as variáveis %1 e %2 não estão definidas)</translation>
     </message>
     <message>
         <source>cannot open an X display: %1 is not set</source>
@@ -310,11 +310,11 @@
     <message>
         <source>%1; the window opens on the X display %2 instead</source>
         <extracomment>Why Qt could not use the platforms it tried first, then where the window opens.</extracomment>
-        <translation>%1; em vez disso, a janela é aberta no display X %2</translation>
+        <translation>%1; em vez disso, a janela será aberta no display X %2</translation>
     </message>
     <message>
         <source>%1; the window opens on the platform %2 instead</source>
-        <translation>%1; em vez disso, a janela é aberta na plataforma %2</translation>
+        <translation>%1; em vez disso, a janela será aberta na plataforma %2</translation>
     </message>
     <message>
         <source>ignoring %1=%2: not a scale from %3 to %4</source>
@@ -359,11 +359,6 @@
         <translation>vezes %1</translation>
     </message>
     <message>
-        <source>%1 percent</source>
-        <comment>a tolerance</comment>
-        <translation>%1 por cento</translation>
-    </message>
-    <message>
         <source>%1, %2 — %3</source>
         <extracomment>A swatch&apos;s tooltip: its colour, what it stands for, its band.</extracomment>
         <translation>%1, %2 — %3</translation>
@@ -377,6 +372,22 @@
         <source>%1 %2</source>
         <extracomment>A band just set, said to screen readers: the band, its colour (&quot;first digit yellow&quot;).</extracomment>
         <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 percent</source>
+        <comment>a whole number of percent</comment>
+        <translation>
+            <numerusform>%1 por cento</numerusform>
+            <numerusform>%1 por cento</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 percent</source>
+        <comment>a tolerance with decimals; the count is its whole part</comment>
+        <translation>
+            <numerusform>%1 por cento</numerusform>
+            <numerusform>%1 por cento</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -441,7 +452,7 @@
     <message>
         <source>m could mean milli or mega, write M for mega</source>
         <extracomment>&quot;1m&quot; typed: lower-case m is milli in SI, and mega in the window&apos;s own &quot;1 m&quot; caption.</extracomment>
-        <translation>m pode significar mili ou mega, escreva M para mega</translation>
+        <translation>m pode significar mili ou mega, digite M para mega</translation>
     </message>
     <message>
         <source>at most three significant digits</source>
@@ -461,12 +472,12 @@
     </message>
     <message>
         <source>not a resistance, a tolerance or colours</source>
-        <translation>não é um valor de resistência, uma tolerância nem cores</translation>
+        <translation>não é um valor de resistência, uma tolerância nem uma sequência de cores</translation>
     </message>
     <message>
         <source>no tolerance band of that value, the tolerance is %1 percent</source>
         <extracomment>%1 is the choice of tolerances there are: &quot;1, 2, 5 or 10&quot;.</extracomment>
-        <translation>não há faixa de tolerância com esse valor, a tolerância é de %1 por cento</translation>
+        <translation>não há faixa de tolerância com esse valor, a tolerância pode ser de %1 por cento</translation>
     </message>
     <message>
         <source>the bands show no sign</source>

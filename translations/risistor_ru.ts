@@ -255,12 +255,12 @@
     <message>
         <source>a standard value of the %1 series</source>
         <extracomment>%1 lists the series: &quot;E12, E24 and E48&quot;.</extracomment>
-        <translation>стандартный номинал: %1</translation>
+        <translation>стандартный номинал по %1</translation>
     </message>
     <message>
         <source>not a standard value, nearest E24 %1, E96 %2</source>
         <extracomment>The nearest standard values: &quot;4.7 kΩ&quot; and &quot;4.75 kΩ&quot;.</extracomment>
-        <translation>нестандартный номинал, ближайший в ряду E24: %1, в ряду E96: %2</translation>
+        <translation>нестандартный номинал, ближайший в ряду E24 равен %1, в ряду E96 равен %2</translation>
     </message>
     <message>
         <source>a standard %1 value</source>
@@ -270,7 +270,7 @@
     <message>
         <source>not a standard value, nearest E24 %1</source>
         <extracomment>Said after a result: &quot;not a standard value, nearest E24 4.7 kilohms&quot;.</extracomment>
-        <translation>нестандартный номинал, ближайший в ряду E24: %1</translation>
+        <translation>нестандартный номинал, ближайший в ряду E24 равен %1</translation>
     </message>
 </context>
 <context>
@@ -369,11 +369,6 @@
         <translation>умножить на %1</translation>
     </message>
     <message>
-        <source>%1 percent</source>
-        <comment>a tolerance</comment>
-        <translation>%1&#xa0;%</translation>
-    </message>
-    <message>
         <source>%1, %2 — %3</source>
         <extracomment>A swatch&apos;s tooltip: its colour, what it stands for, its band.</extracomment>
         <translation>%1, %2 — %3</translation>
@@ -387,6 +382,24 @@
         <source>%1 %2</source>
         <extracomment>A band just set, said to screen readers: the band, its colour (&quot;first digit yellow&quot;).</extracomment>
         <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 percent</source>
+        <comment>a whole number of percent</comment>
+        <translation>
+            <numerusform>%1 процент</numerusform>
+            <numerusform>%1 процента</numerusform>
+            <numerusform>%1 процентов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 percent</source>
+        <comment>a tolerance with decimals; the count is its whole part</comment>
+        <translation>
+            <numerusform>%1 процента</numerusform>
+            <numerusform>%1 процента</numerusform>
+            <numerusform>%1 процента</numerusform>
+        </translation>
     </message>
 </context>
 <context>

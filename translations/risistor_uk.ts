@@ -255,12 +255,12 @@
     <message>
         <source>a standard value of the %1 series</source>
         <extracomment>%1 lists the series: &quot;E12, E24 and E48&quot;.</extracomment>
-        <translation>стандартний номінал: %1</translation>
+        <translation>стандартний номінал за %1</translation>
     </message>
     <message>
         <source>not a standard value, nearest E24 %1, E96 %2</source>
         <extracomment>The nearest standard values: &quot;4.7 kΩ&quot; and &quot;4.75 kΩ&quot;.</extracomment>
-        <translation>нестандартний номінал, найближчий у ряді E24: %1, у ряді E96: %2</translation>
+        <translation>нестандартний номінал, найближчий у ряді E24 дорівнює %1, у ряді E96 дорівнює %2</translation>
     </message>
     <message>
         <source>a standard %1 value</source>
@@ -270,7 +270,7 @@
     <message>
         <source>not a standard value, nearest E24 %1</source>
         <extracomment>Said after a result: &quot;not a standard value, nearest E24 4.7 kilohms&quot;.</extracomment>
-        <translation>нестандартний номінал, найближчий у ряді E24: %1</translation>
+        <translation>нестандартний номінал, найближчий у ряді E24 дорівнює %1</translation>
     </message>
 </context>
 <context>
@@ -369,11 +369,6 @@
         <translation>помножити на %1</translation>
     </message>
     <message>
-        <source>%1 percent</source>
-        <comment>a tolerance</comment>
-        <translation>%1&#xa0;%</translation>
-    </message>
-    <message>
         <source>%1, %2 — %3</source>
         <extracomment>A swatch&apos;s tooltip: its colour, what it stands for, its band.</extracomment>
         <translation>%1, %2 — %3</translation>
@@ -387,6 +382,24 @@
         <source>%1 %2</source>
         <extracomment>A band just set, said to screen readers: the band, its colour (&quot;first digit yellow&quot;).</extracomment>
         <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 percent</source>
+        <comment>a whole number of percent</comment>
+        <translation>
+            <numerusform>%1 відсоток</numerusform>
+            <numerusform>%1 відсотки</numerusform>
+            <numerusform>%1 відсотків</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 percent</source>
+        <comment>a tolerance with decimals; the count is its whole part</comment>
+        <translation>
+            <numerusform>%1 відсотка</numerusform>
+            <numerusform>%1 відсотка</numerusform>
+            <numerusform>%1 відсотка</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -105,23 +105,23 @@
     </message>
     <message>
         <source>%1 cannot be the first digit</source>
-        <translation>%1不能作为第一位有效数字</translation>
+        <translation>%1不能表示第一位有效数字</translation>
     </message>
     <message>
         <source>%1 cannot be the second digit</source>
-        <translation>%1不能作为第二位有效数字</translation>
+        <translation>%1不能表示第二位有效数字</translation>
     </message>
     <message>
         <source>%1 cannot be the third digit</source>
-        <translation>%1不能作为第三位有效数字</translation>
+        <translation>%1不能表示第三位有效数字</translation>
     </message>
     <message>
         <source>%1 cannot be the multiplier</source>
-        <translation>%1不能作为倍率</translation>
+        <translation>%1不能表示倍率</translation>
     </message>
     <message>
         <source>%1 cannot be the tolerance</source>
-        <translation>%1不能作为允许偏差</translation>
+        <translation>%1不能表示允许偏差</translation>
     </message>
     <message>
         <source>the window has no band for a sixth colour, the temperature coefficient</source>
@@ -244,7 +244,7 @@
     <message>
         <source>not a standard value, nearest E24 %1, E96 %2</source>
         <extracomment>The nearest standard values: &quot;4.7 kΩ&quot; and &quot;4.75 kΩ&quot;.</extracomment>
-        <translation>不是标称值，最接近的E24系列值为%1，E96系列值为%2</translation>
+        <translation>不是标称值，最接近的E24系列标称值为%1，E96系列标称值为%2</translation>
     </message>
     <message>
         <source>a standard %1 value</source>
@@ -254,7 +254,7 @@
     <message>
         <source>not a standard value, nearest E24 %1</source>
         <extracomment>Said after a result: &quot;not a standard value, nearest E24 4.7 kilohms&quot;.</extracomment>
-        <translation>不是标称值，最接近的E24系列值为%1</translation>
+        <translation>不是标称值，最接近的E24系列标称值为%1</translation>
     </message>
 </context>
 <context>
@@ -285,7 +285,7 @@
     </message>
     <message>
         <source>no display to open the window on (%1 and %2 are not set)</source>
-        <translation>没有可以打开窗口的显示（%1 和 %2 均未设置）</translation>
+        <translation>没有可用于打开窗口的显示（%1 和 %2 均未设置）</translation>
     </message>
     <message>
         <source>cannot open an X display: %1 is not set</source>
@@ -314,7 +314,7 @@
     </message>
     <message>
         <source>ignoring %1=%2: not scales from %3 to %4</source>
-        <translation>忽略 %1=%2：其中有值不是 %3 到 %4 之间的缩放比例</translation>
+        <translation>忽略 %1=%2：不全是 %3 到 %4 之间的缩放比例</translation>
     </message>
     <message numerus="yes">
         <source>the screen&apos;s colour depth (%n bits) cannot show the window; %1 bits or more are needed</source>
@@ -338,7 +338,7 @@
     </message>
     <message>
         <source>the Wayland display %1 answered with what is not the Wayland protocol</source>
-        <translation>Wayland 显示 %1 的应答不是 Wayland 协议</translation>
+        <translation>Wayland 显示 %1 的应答不符合 Wayland 协议</translation>
     </message>
 </context>
 <context>
@@ -347,11 +347,6 @@
         <source>times %1</source>
         <comment>a multiplier</comment>
         <translation>乘以%1</translation>
-    </message>
-    <message>
-        <source>%1 percent</source>
-        <comment>a tolerance</comment>
-        <translation>百分之%1</translation>
     </message>
     <message>
         <source>%1, %2 — %3</source>
@@ -367,6 +362,20 @@
         <source>%1 %2</source>
         <extracomment>A band just set, said to screen readers: the band, its colour (&quot;first digit yellow&quot;).</extracomment>
         <translation>%1为%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 percent</source>
+        <comment>a whole number of percent</comment>
+        <translation>
+            <numerusform>百分之%1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 percent</source>
+        <comment>a tolerance with decimals; the count is its whole part</comment>
+        <translation>
+            <numerusform>百分之%1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

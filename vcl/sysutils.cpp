@@ -134,7 +134,8 @@ std::string FoldedForComparison(std::string_view Text)
             continue;
         folded.append(c);
     }
-    return folded.toStdString();
+    // Composed again, a kana and its voiced twin share no beginning: "き" does not begin "ぎん".
+    return folded.normalized(QString::NormalizationForm_C).toStdString();
 }
 
 std::string UpperCaseFirst(std::string_view Text)
