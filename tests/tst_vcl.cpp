@@ -735,6 +735,8 @@ void TestVcl::typingIsFoldedForComparison_data()
     QTest::newRow("kana voicing mark") << "きん" << "ぎん" << false;
     QTest::newRow("kana semi-voicing mark") << "ヘ" << "ペ" << false;
     QTest::newRow("kana as typed") << "ぎん" << "ぎん" << true;
+    QTest::newRow("full-width letters") << "ＢＮ" << "bn" << true;
+    QTest::newRow("half-width kana") << "ｸﾞﾚｰ" << "グレー" << true;
     QTest::newRow("other letters") << "rot" << "rod" << false;
 }
 

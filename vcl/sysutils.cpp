@@ -127,7 +127,9 @@ std::string FoldedForComparison(std::string_view Text)
     // Accents go from the alphabets that people type without them; a mark of another script
     // makes another letter (the kana's voicing marks: "ぎ" is not "き").
     QChar::Script base = QChar::Script_Unknown;
-    for (const QChar c : text.toCaseFolded().normalized(QString::NormalizationForm_D)) {
+    // Compatibility forms too: a Chinese or Japanese input method types full-width letters
+    // ("ＢＮ") and may type half-width kana ("ｸﾛ").
+    for (const QChar c : text.toCaseFolded().normalized(QString::NormalizationForm_KD)) {
         if (c.category() != QChar::Mark_NonSpacing)
             base = c.script();
         else if (base == QChar::Script_Latin || base == QChar::Script_Greek || base == QChar::Script_Cyrillic)

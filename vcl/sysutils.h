@@ -32,9 +32,9 @@ int MulDiv(int Value, int M, int D);
 // nothing else.
 int StrToInt(std::string_view Text);
 
-// A text as people's typing is compared: case-folded and, in the Latin, Greek and Cyrillic
-// alphabets, without accents ("Grün" gives "grun"), in UTF-8; bytes that are not UTF-8 fold to
-// U+FFFD.
+// A text as people's typing is compared: case-folded, full- and half-width forms as the plain
+// ones, and, in the Latin, Greek and Cyrillic alphabets, without accents ("Grün" gives "grun"),
+// in UTF-8; bytes that are not UTF-8 fold to U+FFFD.
 std::string FoldedForComparison(std::string_view Text);
 
 // The text, in UTF-8, with its first character as it begins a sentence ("żółty" gives "Żółty");
