@@ -197,48 +197,48 @@
         <source>%1 gigohms</source>
         <comment>a number of gigohms with decimals; the count is its whole part</comment>
         <translation>
-            <numerusform>%1 giga-ohm</numerusform>
-            <numerusform>%1 giga-ohm</numerusform>
+            <numerusform>%1 gigaohm</numerusform>
+            <numerusform>%1 gigaohm</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 gigohms</source>
         <comment>a whole number of gigohms</comment>
         <translation>
-            <numerusform>%1 giga-ohm</numerusform>
-            <numerusform>%1 giga-ohm</numerusform>
+            <numerusform>%1 gigaohm</numerusform>
+            <numerusform>%1 gigaohm</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 megohms</source>
         <comment>a number of megohms with decimals; the count is its whole part</comment>
         <translation>
-            <numerusform>%1 mega-ohm</numerusform>
-            <numerusform>%1 mega-ohm</numerusform>
+            <numerusform>%1 megaohm</numerusform>
+            <numerusform>%1 megaohm</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 megohms</source>
         <comment>a whole number of megohms</comment>
         <translation>
-            <numerusform>%1 mega-ohm</numerusform>
-            <numerusform>%1 mega-ohm</numerusform>
+            <numerusform>%1 megaohm</numerusform>
+            <numerusform>%1 megaohm</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 kilohms</source>
         <comment>a number of kilohms with decimals; the count is its whole part</comment>
         <translation>
-            <numerusform>%1 kilo-ohm</numerusform>
-            <numerusform>%1 kilo-ohm</numerusform>
+            <numerusform>%1 kiloohm</numerusform>
+            <numerusform>%1 kiloohm</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 kilohms</source>
         <comment>a whole number of kilohms</comment>
         <translation>
-            <numerusform>%1 kilo-ohm</numerusform>
-            <numerusform>%1 kilo-ohm</numerusform>
+            <numerusform>%1 kiloohm</numerusform>
+            <numerusform>%1 kiloohm</numerusform>
         </translation>
     </message>
 </context>
@@ -252,7 +252,7 @@
     <message>
         <source>a standard %1 value</source>
         <extracomment>Said after a result: the coarsest series that holds it, &quot;a standard E6 value&quot;.</extracomment>
-        <translation>een standaardwaarde uit de %1-reeks</translation>
+        <translation>een standaardwaarde uit de reeks %1</translation>
     </message>
     <message>
         <source>not a standard value, nearest E24 %1</source>
@@ -463,7 +463,7 @@
     </message>
     <message>
         <source>above %1 gigohms, the largest value the bands show</source>
-        <translation>groter dan %1 giga-ohm, de grootste waarde die de ringen tonen</translation>
+        <translation>groter dan %1 gigaohm, de grootste waarde die de ringen tonen</translation>
     </message>
     <message>
         <source>not a resistance, a tolerance or colours</source>
