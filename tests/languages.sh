@@ -33,7 +33,7 @@ languages=(
     "pl_PL.UTF-8|pierwsza cyfra, żółty, 4|pierwsza cyfra|pierwsza cyfra, żółty|400 omów, nie jest to wartość znormalizowana, najbliższa w szeregu E24 to 390 omów"
     "ru_RU.UTF-8|первая цифра, жёлтый, 4|первая цифра|первая цифра, жёлтый|400 ом, нестандартный номинал, ближайший в ряду E24 равен 390 ом"
     "uk_UA.UTF-8|перша цифра, жовтий, 4|перша цифра|перша цифра, жовтий|400 омів, нестандартний номінал, найближчий у ряді E24 дорівнює 390 омів"
-    "ja_JP.UTF-8|第1数字、黄色、4|第1数字|第1数字は黄色|400オーム、標準数ではありません。E24系列で最も近い値は390オームです"
+    "ja_JP.UTF-8|第1数字 黄色 4|第1数字|第1数字は黄色|400オーム 標準数ではありません E24系列で最も近い値は390オームです"
     "zh_CN.UTF-8|第一位有效数字，黄色，4|第一位有效数字|第一位有效数字为黄色|400欧姆，不是标称值，最接近的E24系列标称值为390欧姆"
     "C|first digit, yellow, 4|first digit|first digit yellow|400 ohms, not a standard value, nearest E24 390 ohms"
 )

@@ -34,7 +34,7 @@
     <message>
         <source>%1, %2</source>
         <extracomment>An item of a choice before the rest of it: &quot;black&quot; and &quot;blue or violet&quot; in &quot;black, blue or violet&quot;.</extracomment>
-        <translation>%1、%2</translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -130,24 +130,24 @@
     </message>
     <message>
         <source>type three, four or five colours</source>
-        <translation>3色、4色または5色を入力してください</translation>
+        <translation>3色 4色または5色を入力してください</translation>
     </message>
 </context>
 <context>
     <name>entry</name>
     <message>
         <source>Typing a value or colours sets the bands.</source>
-        <translation>値または色を入力して帯の色を設定できます。</translation>
+        <translation>値または色を入力して帯の色を設定できます</translation>
     </message>
     <message>
         <source>%1, read from the other end</source>
         <extracomment>Typed colours that were read from the other end: the bands set, then how they were read.</extracomment>
-        <translation>%1、反対側から読み取りました</translation>
+        <translation>%1 反対側から読み取りました</translation>
     </message>
     <message>
         <source>%1, the tolerance band left as it was</source>
         <extracomment>Three typed colours: the bands set; the tolerance band keeps its colour.</extracomment>
-        <translation>%1、許容差の帯はそのままです</translation>
+        <translation>%1 許容差の帯はそのままです</translation>
     </message>
     <message>
         <source>value or colours to set the bands</source>
@@ -155,19 +155,19 @@
     </message>
     <message>
         <source>entry for a value or colours, Enter sets the bands</source>
-        <translation>値または色の入力欄、Enterキーで帯を設定します</translation>
+        <translation>値または色の入力欄 Enterキーで帯を設定します</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <extracomment>Typed colours confirmed below the resistor: the bands set, then the result.</extracomment>
-        <translation>%1、%2</translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
     <name>resistor</name>
     <message>
         <source>resistor, %1</source>
-        <translation>抵抗器、%1</translation>
+        <translation>抵抗器 %1</translation>
     </message>
 </context>
 <context>
@@ -175,7 +175,7 @@
     <message>
         <source>%1, %2</source>
         <extracomment>Items said one after another: a result&apos;s (&quot;4700 ohms, 5 percent&quot;), the bands&apos; colours.</extracomment>
-        <translation>%1、%2</translation>
+        <translation>%1 %2</translation>
     </message>
     <message numerus="yes">
         <source>%1 gigohms</source>
@@ -244,7 +244,7 @@
     <message>
         <source>not a standard value, nearest E24 %1, E96 %2</source>
         <extracomment>The nearest standard values: &quot;4.7 kΩ&quot; and &quot;4.75 kΩ&quot;.</extracomment>
-        <translation>標準数ではありません。最も近い値はE24系列で%1、E96系列で%2です</translation>
+        <translation>標準数ではありません 最も近い値はE24系列で%1 E96系列で%2です</translation>
     </message>
     <message>
         <source>a standard %1 value</source>
@@ -254,7 +254,7 @@
     <message>
         <source>not a standard value, nearest E24 %1</source>
         <extracomment>Said after a result: &quot;not a standard value, nearest E24 4.7 kilohms&quot;.</extracomment>
-        <translation>標準数ではありません。E24系列で最も近い値は%1です</translation>
+        <translation>標準数ではありません E24系列で最も近い値は%1です</translation>
     </message>
 </context>
 <context>
@@ -356,7 +356,7 @@
     <message>
         <source>%1, %2, %3</source>
         <extracomment>A swatch&apos;s name for screen readers: its band, its colour, what it stands for.</extracomment>
-        <translation>%1、%2、%3</translation>
+        <translation>%1 %2 %3</translation>
     </message>
     <message>
         <source>%1 %2</source>
@@ -435,12 +435,12 @@
     <message>
         <source>%1, %2</source>
         <extracomment>A typed text the bands cannot show: what was typed, then why.</extracomment>
-        <translation>%1、%2</translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>m could mean milli or mega, write M for mega</source>
         <extracomment>&quot;1m&quot; typed: lower-case m is milli in SI, and mega in the window&apos;s own &quot;1 m&quot; caption.</extracomment>
-        <translation>小文字のmはミリともメガとも読めます。メガには大文字のMを入力してください</translation>
+        <translation>小文字のmはミリともメガとも読めます メガには大文字のMを入力してください</translation>
     </message>
     <message>
         <source>at most three significant digits</source>
@@ -465,7 +465,7 @@
     <message>
         <source>no tolerance band of that value, the tolerance is %1 percent</source>
         <extracomment>%1 is the choice of tolerances there are: &quot;1, 2, 5 or 10&quot;.</extracomment>
-        <translation>その値を表す許容差の帯はありません。許容差に使えるのは%1パーセントです</translation>
+        <translation>その値を表す許容差の帯はありません 許容差に使えるのは%1パーセントです</translation>
     </message>
     <message>
         <source>the bands show no sign</source>
@@ -474,7 +474,7 @@
     <message>
         <source>%1 could mean %2 or %3, type the one you mean</source>
         <extracomment>A number that the user&apos;s locale may have grouped: &quot;1.000 could mean 1000 or 1,000, ...&quot;</extracomment>
-        <translation>%1は%2とも%3とも読めます。意図した方を入力してください</translation>
+        <translation>%1は%2とも%3とも読めます 意図した方を入力してください</translation>
     </message>
 </context>
 </TS>

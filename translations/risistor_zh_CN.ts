@@ -137,7 +137,7 @@
     <name>entry</name>
     <message>
         <source>Typing a value or colours sets the bands.</source>
-        <translation>输入阻值或颜色即可设置色环。</translation>
+        <translation>输入阻值或颜色即可设置色环</translation>
     </message>
     <message>
         <source>%1, read from the other end</source>
