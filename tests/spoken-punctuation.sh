@@ -22,10 +22,9 @@ if system=$(grep -E '^[[:space:]]*Symbols' /etc/speech-dispatcher/speechd.conf 2
     { grep -vE '^[[:space:]]*Symbols' "$here/orca/speech-dispatcher/speechd.conf"; echo "$system"; } >"$config/speechd.conf"
 fi
 # The log module takes every language the texts are in, so that none falls back to English's.
+# A file's language is named as a speech client names it: risistor_pt_BR.ts is "pt-br".
 for ts in "$@"; do
-    language=$(sed -n 's/.*<TS [^>]*language="\([A-Za-z_]*\)".*/\1/p' "$ts" | head -n 1)
-    code=$(sed 's/_/-/' <<<"${language%%_*}")
-    [ "$(basename "$ts")" != risistor_en.ts ] && code=$(basename "$ts" .ts | sed 's/^risistor_//; s/_/-/' | tr 'A-Z' 'a-z')
+    code=$(basename "$ts" .ts | sed 's/^risistor_//; s/_/-/' | tr 'A-Z' 'a-z')
     echo "GenericLanguage \"$code\" \"$code\" \"utf-8\"" >>"$config/modules/log.conf"
 done
 export SPOKEN_LOG=$work/spoken.log
