@@ -10,9 +10,14 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # Everything is installed in one go, so that a bare machine updates its package lists once.
 list=$("$root/scripts/setup.sh" --packages)
 mapfile -t build_packages <<<"$list"
+list=$("$root/scripts/windows/build.sh" --packages)
+mapfile -t windows_packages <<<"$list"
 packages=(
     # What the build needs.
     "${build_packages[@]}"
+    # What the Windows build needs, and Wine, which the Windows test runs it with, and the tools
+    # that test reads the installer's zip with.
+    "${windows_packages[@]}" unzip
     # What the real-window test drives, reads and closes the program with.
     xvfb xauth xdotool imagemagick tesseract-ocr libx11-dev python3
     # The window manager the frame test runs under, and the X tools it reads the frame with.
@@ -45,6 +50,10 @@ packages=(
     reuse
 )
 "$root/scripts/install.sh" "${packages[@]}"
+
+# The Windows program and its installer, which the Linux build's test runs under Wine; Qt for
+# Windows is built once and kept in the user's cache.
+"$root/scripts/windows/build.sh" --installed "$root/build-windows"
 
 # No test takes a minute; one that hangs is stopped and fails after five.
 "$root/scripts/setup.sh" --installed "$root/build"

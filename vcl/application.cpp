@@ -127,6 +127,10 @@ void TApplication::ShowException(const std::exception &e) const
 void TApplication::Fail(const std::exception &e) const
 {
     std::fprintf(stderr, "%s: %s\n", FTitle.c_str(), e.what());
+#if defined(Q_OS_WIN)
+    // Nobody reads a Windows program's stderr.
+    ShowException(e);
+#endif
     std::exit(1);
 }
 
@@ -134,6 +138,9 @@ std::string TitleFromExeName(std::string_view path)
 {
     QString name = QString::fromUtf8(path.data(), qsizetype(path.size()));
     name = name.mid(name.lastIndexOf('/') + 1);
+#if defined(Q_OS_WIN)
+    name = name.mid(name.lastIndexOf('\\') + 1);
+#endif
     name = name.left(name.indexOf('.'));
     const qsizetype first = name.size() > 1 && name[0].isHighSurrogate() ? 2 : 1;
     return (name.left(first) + name.mid(first).toLower()).toStdString();

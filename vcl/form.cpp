@@ -21,6 +21,9 @@
 
 #include <algorithm>
 #include <utility>
+#if defined(Q_OS_WIN)
+#include "vcl/private/windowsframe.h"
+#endif
 
 namespace {
 
@@ -270,8 +273,13 @@ void TForm::ApplyOuterGeometry()
     // Until the window is shown its frame is unknown and taken as none.
     const QRect frame = FWindow->frameGeometry();
     const QRect inner = FWindow->geometry();
-    const int frameWidth = FWindow->isVisible() ? frame.width() - inner.width() : 0;
-    const int frameHeight = FWindow->isVisible() ? frame.height() - inner.height() : 0;
+    int frameWidth = FWindow->isVisible() ? frame.width() - inner.width() : 0;
+    int frameHeight = FWindow->isVisible() ? frame.height() - inner.height() : 0;
+#if defined(Q_OS_WIN)
+    const QMargins unseen = BordersQtLeavesOut(*FWindow);
+    frameWidth += unseen.left() + unseen.right();
+    frameHeight += unseen.top() + unseen.bottom();
+#endif
     // The stored position and size, moved the least distance that keeps the frame on the screen's
     // available area; where it is larger than the area, at the area's edge and cut to it.
     QScreen *screen = QGuiApplication::screenAt(QPoint(Left() + Width() / 2, Top() + Height() / 2));
@@ -284,7 +292,13 @@ void TForm::ApplyOuterGeometry()
     const QMargins unknown = UntoldFrame(frameWidth, frameHeight);
     const int width = Width() >= area.width() ? area.width() - unknown.left() - unknown.right() : Width();
     const int height = Height() >= area.height() ? area.height() - unknown.top() - unknown.bottom() : Height();
+#if defined(Q_OS_WIN)
+    // Qt places its frame, inside those borders.
+    FWindow->move(fit(Left(), Width(), area.left(), area.width()) + unseen.left(),
+                  fit(Top(), Height(), area.top(), area.height()) + unseen.top());
+#else
     FWindow->move(fit(Left(), Width(), area.left(), area.width()), fit(Top(), Height(), area.top(), area.height()));
+#endif
     FWindow->resize(std::max(1, width - frameWidth), std::max(1, height - frameHeight));
 }
 

@@ -4,6 +4,9 @@
 #include "vcl/toolkit.h"
 
 #include "vcl/formatsettings.h"
+#if defined(_WIN32)
+#include "vcl/private/qtbridge.h"
+#endif
 #include "vcl/private/qtmessages.h"
 #include "vcl/private/qtquirks.h"
 #include "vcl/private/startline.h"
@@ -20,8 +23,12 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
+#if defined(Q_OS_WIN)
+#include <cstdlib>
+#else
 #include <fcntl.h>
 #include <unistd.h>
+#endif
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -29,6 +36,7 @@
 
 namespace {
 
+#if !defined(Q_OS_WIN)
 // A launcher may start the program with stdin, stdout or stderr closed. The next file opened
 // would then take that number: the X connection on 2, say, and Qt's warnings would be written
 // into the X protocol. /dev/null fills each one that is closed, before anything else is opened.
@@ -44,12 +52,22 @@ void FillClosedStandardStreams()
         }
     }
 }
+#endif
 
 // What Qt is told of the command line: only the program's name. QApplication keeps references
 // to both for its whole life.
 int qtArgc = 1;
 std::string qtArgv0;
+#if defined(Q_OS_WIN)
+// On Windows, also the platform's FreeType font engine, unless the user names a platform: it
+// draws the window's face as Qt on Linux does, where GDI and DirectWrite hint and smooth it in
+// ways of their own.
+char platformOption[] = "-platform";
+char freeTypePlatform[] = "windows:fontengine=freetype";
+char *qtArgv[] = {nullptr, nullptr, nullptr, nullptr};
+#else
 char *qtArgv[] = {nullptr, nullptr};
+#endif
 
 // The depth of an X screen too shallow for Qt's X11 backend to paint on (QtQuirks), or 0.
 int UnusableScreenDepth()
@@ -96,16 +114,30 @@ void DropUnusableScaleFactors()
 
 std::unique_ptr<QApplication> StartToolkit(const std::string &name, const char *argv0)
 {
+#if !defined(Q_OS_WIN)
     FillClosedStandardStreams();
+#endif
     SetStartLineName(name);
     GetLocaleFormatSettings();
     DropUnusableScaleFactors();
+#if !defined(Q_OS_WIN)
     AskTheWaylandCompositor();
+#endif
 
     qtArgv0 = argv0 && *argv0 ? argv0 : name;
     qtArgv[0] = qtArgv0.data();
+#if defined(Q_OS_WIN)
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qtArgv[1] = platformOption;
+        qtArgv[2] = freeTypePlatform;
+        qtArgc = 3;
+    }
+#endif
     HoldQtMessages();
     auto application = std::make_unique<QApplication>(qtArgc, qtArgv);
+#if defined(Q_OS_WIN)
+    TakeTheLinuxLook();
+#endif
     if (const int depth = UnusableScreenDepth())
         FailToStart(Arg(Translate("start", "the screen's colour depth (%n bits) cannot show the window; %1 bits or more are needed",
                                   nullptr, depth),

@@ -11,6 +11,11 @@
 #include <QTranslator>
 
 #include <algorithm>
+#if defined(Q_OS_WIN)
+#include <cwchar>
+#include <vector>
+#include <windows.h>
+#endif
 
 namespace {
 
@@ -51,8 +56,56 @@ QStringList CodesOf(const QString &locale)
     return full == language ? QStringList{language} : QStringList{full, language};
 }
 
+#if defined(Q_OS_WIN)
+// A Windows language name ("de-DE", "pt-BR", "zh-Hans-CN", "sr-Latn-RS") as the translations
+// are named: the language and the country ("de_DE", "pt_BR", "sr_RS"). Chinese is named by its
+// script, which Windows may give alone: Simplified is zh_CN, Traditional zh_TW.
+QString TranslationName(const QString &windowsName)
+{
+    const QStringList parts = windowsName.split(u'-', Qt::SkipEmptyParts);
+    if (parts.isEmpty())
+        return {};
+    const QString language = parts.first().toLower();
+    QString script;
+    QString country;
+    for (const QString &part : parts.sliced(1)) {
+        if (part.size() == 4 && script.isEmpty() && country.isEmpty())
+            script = part.toLower();
+        else if (part.size() == 2 && country.isEmpty())
+            country = part.toUpper();
+    }
+    if (language == QLatin1String("zh")) {
+        if (script == QLatin1String("hant") || country == QLatin1String("TW") || country == QLatin1String("HK") ||
+            country == QLatin1String("MO"))
+            country = QStringLiteral("TW");
+        else
+            country = QStringLiteral("CN");
+    }
+    return country.isEmpty() ? language : language + u'_' + country;
+}
+#endif
+
 } // namespace
 
+#if defined(Q_OS_WIN)
+// The user's display languages, first choice first, as Windows' settings order them.
+QStringList UserLanguages()
+{
+    ULONG count = 0;
+    ULONG size = 0;
+    if (!GetUserPreferredUILanguages(MUI_LANGUAGE_NAME, &count, nullptr, &size) || size == 0)
+        return {};
+    std::vector<wchar_t> names(size);
+    if (!GetUserPreferredUILanguages(MUI_LANGUAGE_NAME, &count, names.data(), &size))
+        return {};
+    QStringList languages;
+    // One name after another, each ended by a zero, the list by another.
+    for (const wchar_t *name = names.data(); *name; name += std::wcslen(name) + 1)
+        if (const QString code = TranslationName(QString::fromWCharArray(name)); !code.isEmpty())
+            languages.append(code);
+    return languages;
+}
+#else
 // The user's languages, first choice first, as gettext reads them: the locale of messages
 // (LC_ALL, LC_MESSAGES, LANG, the first one set), after the list in LANGUAGE unless that
 // locale is C, where LANGUAGE counts for nothing.
@@ -69,6 +122,7 @@ QStringList UserLanguages()
     languages.append(locale);
     return languages;
 }
+#endif
 
 void LoadTranslation()
 {

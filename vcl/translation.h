@@ -10,9 +10,9 @@
 // What the program says beside its window's captions, in the user's language. The translations
 // are built into the program, one for each language, from the .ts files in translations/;
 // LoadTranslation picks the first of the user's languages that has one (LANGUAGE, then LC_ALL,
-// LC_MESSAGES and LANG, as the platform orders them), English, the texts' own language,
-// otherwise. It needs no running toolkit, so that even the lines said when the window system
-// cannot start are in the user's language.
+// LC_MESSAGES and LANG, as the platform orders them; on Windows, the display languages of the
+// user's settings), English, the texts' own language, otherwise. It needs no running toolkit,
+// so that even the lines said when the window system cannot start are in the user's language.
 void LoadTranslation();
 // Has the running toolkit say its own texts (an accessible action's name, a message box's
 // buttons) in the language LoadTranslation chose, where the system has Qt's translation for it

@@ -13,6 +13,9 @@
 // process with that signal. stderr itself is never moved, so what the libraries write there
 // themselves arrives as it is written.
 
+// On Windows, the box Qt shows of its own before a fatal error at start is held back too: no
+// dialog is made on the thread while it holds.
+
 // Starts holding: catches the fatal signals until HeldOutputStop.
 void HeldOutputStart();
 // Keeps a message's text for a fatal signal to write; what does not fit is left out.

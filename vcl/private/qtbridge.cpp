@@ -13,6 +13,11 @@
 #include <QGuiApplication>
 #include <QPalette>
 #include <QStringList>
+#if defined(Q_OS_WIN)
+#include <QApplication>
+#include <QDir>
+#include <QStyle>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -133,6 +138,12 @@ QFont ResolveFont(const TFont &font)
     InsertStandIns();
     const QString name = ToQString(font.Name());
     QStringList families{name};
+#if defined(Q_OS_WIN)
+    // Windows has MS Sans Serif, but only as a bitmap face whose lines are not the layout's:
+    // the stand-in shipped with the program goes first.
+    if (name == MsSansSerif().face)
+        families.clear();
+#endif
     families += QFont::substitutes(name);
     // A character set asks for a face that has its script: add one when the named faces lack it.
     const auto system = WritingSystemOf(font.Charset());
@@ -156,6 +167,11 @@ QFont ResolveFont(const TFont &font)
     else
         qfont.setFamilies(families);
     qfont.setPixelSize(font.Height() > 0 ? font.Height() : 1);
+#if defined(Q_OS_WIN)
+    // Hinted as Debian's fontconfig has FreeType hint on Linux (hintslight), not fully, as Qt's
+    // FreeType engine otherwise does on Windows.
+    qfont.setHintingPreference(QFont::PreferVerticalHinting);
+#endif
     if (name == MsSansSerif().face) {
         const int stretch = StretchFor(qfont, MsSansSerif());
         if (stretch != 100)
@@ -191,6 +207,17 @@ void ForgetResolvedFonts()
 }
 
 } // namespace
+
+#if defined(Q_OS_WIN)
+void TakeTheLinuxLook()
+{
+    const QDir fonts(QCoreApplication::applicationDirPath() + QLatin1String("/fonts"));
+    for (const QString &file : fonts.entryList({QStringLiteral("*.ttf")}, QDir::Files, QDir::Name))
+        QFontDatabase::addApplicationFont(fonts.filePath(file));
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setPalette(QApplication::style()->standardPalette());
+}
+#endif
 
 QFont FontToQFont(const TFont &font)
 {

@@ -25,6 +25,12 @@
 
 QColor ColorToQColor(TColor color);
 QFont FontToQFont(const TFont &font);
+#if defined(Q_OS_WIN)
+// Gives the application on Windows what the window's layout was made with on Linux, so that it
+// looks the same there: the stand-in faces shipped in the fonts folder beside the program,
+// Fusion, and Fusion's own colours rather than the system's.
+void TakeTheLinuxLook();
+#endif
 // The advance and line height of a text in a font. A text is shaped once for each font, then
 // measured and painted from that; the last MeasuredTextsKept are kept: the window's captions and
 // results are far fewer, and what a user makes it show cannot make the cache grow without end.

@@ -72,6 +72,11 @@ std::string WhyNot(const TTriedPlatform &platform)
             return Arg(Translate("start", "the Wayland platform plugin is not installed (Debian's package %1)"), {"qt6-wayland"});
         if (x11)
             return Arg(Translate("start", "the X11 platform plugin is not installed (Debian's package %1)"), {"libqt6gui6"});
+#if defined(Q_OS_WIN)
+        // Windows' own, missing from the program's folder: not a name the user gave.
+        if (platform.name == QLatin1String("windows"))
+            return Arg(Translate("start", "the window-system platform %1 cannot start"), {Quoted(name)});
+#endif
         return Arg(Translate("start", "unknown window-system platform %1 (%2)"), {Quoted(name), "QT_QPA_PLATFORM"});
     }
     if (wayland) {

@@ -32,6 +32,11 @@ inline constexpr int SmallestX11Depth = 15;
 // It also loads EGL, and Mesa with it, only to learn whether it may draw a frame of its own, even
 // where the compositor draws frames: told that the compositor does, it loads none.
 
+// On Windows, where no platform plugin can start, Qt shows a box of its own, in English, before
+// its fatal error: held back with its messages while it starts (vcl/private/heldoutput.cpp), so
+// that the program's own line, in a box of its own, is what the user sees; under Wine,
+// tests/windows.sh checks that the one box shown holds that line.
+
 // Tearing down its Wayland client can deadlock, its event thread waiting on the compositor while
 // the display waits for the thread: the program ends without the toolkit's teardown there.
 inline constexpr QLatin1StringView TeardownCanHangOn{"wayland"};

@@ -6,7 +6,14 @@
 #include "vcl/private/heldoutput.h"
 
 #include <cstdio>
+#if defined(_WIN32)
+#include <QString>
+
+#include <cstdlib>
+#include <windows.h>
+#else
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -29,6 +36,13 @@ void Say(const std::string &text)
     HeldOutputStop();
     Say(cause);
     std::fflush(stderr);
+#if defined(_WIN32)
+    // Started from its menu entry, a Windows program has no stderr that anyone reads. Windows'
+    // own box, since Qt may be what could not start.
+    const std::wstring title = QString::fromStdString(programName).toStdWString();
+    const std::wstring text = QString::fromStdString(cause).toStdWString();
+    MessageBoxW(nullptr, text.c_str(), title.c_str(), MB_OK | MB_ICONERROR | MB_SETFOREGROUND);
+#endif
     _exit(1);
 }
 

@@ -5,7 +5,9 @@
 
 #include "vcl/private/startline.h"
 #include "vcl/translation.h"
+#if !defined(_WIN32)
 #include "vcl/wayland/answer.h"
+#endif
 
 #include <QByteArray>
 #include <QtGlobal>
@@ -24,6 +26,7 @@ std::string WaylandDisplayName()
     return Quoted(display.isEmpty() ? "wayland-0" : display);
 }
 
+#if !defined(_WIN32)
 namespace {
 
 // Qt 6.4 waits for ever on a Wayland compositor that never answers, and grows without bound on
@@ -69,3 +72,4 @@ void AskTheWaylandCompositor()
         FailToStart(Arg(Translate("start", "the Wayland display %1 answered with what is not the Wayland protocol"), {display}));
     }
 }
+#endif
