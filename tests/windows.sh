@@ -5,7 +5,7 @@
 # its installer run silently into a fresh Wine prefix, the program started from its Start-menu
 # entry, and judged against the Linux program on an X server of its own: the window's outer size
 # as Windows measures it, its client area pixel for pixel, a click on a swatch and on Calculate,
-# "4k7" and Enter typed, a close by Alt+F4; a start that fails, shown in a box in the language of
+# "4k7" and a table of values and colours typed, each with Enter, a close by Alt+F4; a start that fails, shown in a box in the language of
 # the user's Windows; the program a window program with its icon; and the uninstaller, which
 # leaves nothing behind. Wine runs as a virtual desktop, as on Windows: it draws the frames and
 # gives the focus itself. Skipped, in one line, only where Wine cannot run at all; a Wine
@@ -124,6 +124,9 @@ echo "note: the Wine session started in $SECONDS s"
 
 # The Linux program's references, on an X server of their own, while the window waits.
 wine_app=$app_pid
+# Typed after "4k7", each changing the bands and the result: values in the code's own notations
+# and colours, with their tolerances.
+typed_table=(R47 1M "brown black black red gold" 2k2 "2%" "yellow violet black brown brown")
 HOME=$own_home x11_references
 app_pid=$wine_app
 export DISPLAY=$wine_display
@@ -167,6 +170,13 @@ win_state calculate
 xdotool type --delay 30 4k7
 xdotool key Return
 win_state typed
+i=0
+for text in "${typed_table[@]}"; do
+    i=$((i + 1))
+    xdotool type --delay 30 "$text"
+    xdotool key Return
+    win_state "typed-$i"
+done
 
 # Alt+F4, Windows' own close, ends the program.
 xdotool key alt+F4

@@ -7,7 +7,9 @@
 #   x11_tools || exit 1     fails, naming the missing tool and its package, unless all are there
 #   x11_references          the X11 window at scale 1, as $work/x11-NAME.png: at start (start),
 #                           after a click on the first digit's yellow swatch (swatch), then on
-#                           Calculate (calculate), then after "4k7" and Enter typed (typed)
+#                           Calculate (calculate), then after "4k7" and Enter typed (typed); then,
+#                           for each text in the array typed_table, after it and Enter are typed
+#                           (typed-1, typed-2, ...)
 #   x11_start SCALE; x11_state NAME TEST; x11_stop    one reference of one's own
 #
 # It runs $program, with $work/runtime (a 0700 folder) as its XDG_RUNTIME_DIR.
@@ -97,5 +99,15 @@ x11_references() {
     xdotool type --delay 30 4k7
     xdotool key Return
     x11_state typed bands_of_4k7
+    local i=0 last=typed
+    for text in "${typed_table[@]}"; do
+        i=$((i + 1))
+        xdotool type --delay 30 "$text"
+        xdotool key Return
+        # Each text of the table changes the window: its picture is settled once it differs.
+        x11_state "typed-$i" differs_from "$work/x11-$last.png"
+        last=typed-$i
+    done
     x11_stop
 }
+differs_from() { ! cmp -s "$1" "$2"; }
