@@ -5,9 +5,9 @@
 # its installer run silently into a fresh Wine prefix, the program started from its Start-menu
 # entry, and judged against the Linux program on an X server of its own: the window's outer size
 # as Windows measures it, its client area pixel for pixel, a click on a swatch and on Calculate,
-# "4k7" and a table of values and colours typed, each with Enter, a close by Alt+F4; a start that fails, shown in a box in the language of
-# the user's Windows; the program a window program with its icon; and the uninstaller, which
-# leaves nothing behind. Wine runs as a virtual desktop, as on Windows: it draws the frames and
+# "4k7" and a table of values and colours typed, each with Enter, then a table of clicks, a close
+# by Alt+F4; a start that fails, shown in a box in the language of the user's Windows; the
+# program a window program with its icon; and the uninstaller, which leaves nothing behind. Wine runs as a virtual desktop, as on Windows: it draws the frames and
 # gives the focus itself. Skipped, in one line, only where Wine cannot run at all; a Wine
 # session that does not start fails within 30 s, saying where.
 #
@@ -127,6 +127,9 @@ wine_app=$app_pid
 # Typed after "4k7", each changing the bands and the result: values in the code's own notations
 # and colours, with their tolerances.
 typed_table=(R47 1M "brown black black red gold" 2k2 "2%" "yellow violet black brown brown")
+# Then clicks, each changing a band or the result: the second digit's green swatch, the third
+# digit's red, Calculate, the first digit's brown, Calculate.
+clicked_table=(150,394 226,298 $calculate 70,266 $calculate)
 HOME=$own_home x11_references
 app_pid=$wine_app
 export DISPLAY=$wine_display
@@ -176,6 +179,12 @@ for text in "${typed_table[@]}"; do
     xdotool type --delay 30 "$text"
     xdotool key Return
     win_state "typed-$i"
+done
+i=0
+for point in "${clicked_table[@]}"; do
+    i=$((i + 1))
+    win_click "$point"
+    win_state "clicked-$i"
 done
 
 # Alt+F4, Windows' own close, ends the program.

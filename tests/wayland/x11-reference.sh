@@ -9,7 +9,8 @@
 #                           after a click on the first digit's yellow swatch (swatch), then on
 #                           Calculate (calculate), then after "4k7" and Enter typed (typed); then,
 #                           for each text in the array typed_table, after it and Enter are typed
-#                           (typed-1, typed-2, ...)
+#                           (typed-1, typed-2, ...), and for each point in clicked_table, after a
+#                           click on it (clicked-1, ...)
 #   x11_start SCALE; x11_state NAME TEST; x11_stop    one reference of one's own
 #
 # It runs $program, with $work/runtime (a 0700 folder) as its XDG_RUNTIME_DIR.
@@ -107,6 +108,13 @@ x11_references() {
         # Each text of the table changes the window: its picture is settled once it differs.
         x11_state "typed-$i" differs_from "$work/x11-$last.png"
         last=typed-$i
+    done
+    i=0
+    for point in "${clicked_table[@]}"; do
+        i=$((i + 1))
+        x11_click "$point"
+        x11_state "clicked-$i" differs_from "$work/x11-$last.png"
+        last=clicked-$i
     done
     x11_stop
 }
