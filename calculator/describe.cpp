@@ -14,9 +14,7 @@
 #include "vcl/sysutils.h"
 #include "vcl/translation.h"
 
-#include <algorithm>
 #include <array>
-#include <charconv>
 #include <vector>
 
 namespace {
@@ -54,8 +52,7 @@ std::string CodeMeaning(int band, const TBandCode &code)
         tolerance.replace(dot, 1, FormatSettings.DecimalSeparator);
     // The word follows the number as the language has it ("5 процентов"), a fraction told apart
     // as for ohms: its count is its whole part.
-    int count = 0;
-    std::from_chars(code.Tolerance.data(), code.Tolerance.data() + std::min(dot, code.Tolerance.size()), count);
+    const int count = CountOf(code.Tolerance, ".");
     const std::string words = dot == std::string::npos
                                   ? Translate("swatch", "%1 percent", "a whole number of percent", count)
                                   : Translate("swatch", "%1 percent", "a tolerance with decimals; the count is its whole part", count);

@@ -41,16 +41,6 @@ std::optional<TScaled> Scaled(std::string_view shown, std::string_view separator
     return TScaled{WriteDecimal({n.Digits, n.Exponent - power}, separator), power};
 }
 
-// The count a number's words follow: its whole part, as French counts "1,5 ohm".
-int CountOf(const std::string &number, std::string_view separator)
-{
-    const std::string whole = number.substr(0, number.find(separator));
-    int count = 0;
-    if (whole.size() > 9 || std::from_chars(whole.data(), whole.data() + whole.size(), count).ec != std::errc())
-        return whole.empty() ? 0 : 1000000000;
-    return count;
-}
-
 // A number of ohms times ten to the power given (0, 3, 6 or 9), in words.
 std::string InWords(const std::string &number, int power, std::string_view separator)
 {
@@ -81,6 +71,15 @@ std::string InWords(const std::string &number, int power, std::string_view separ
 }
 
 } // namespace
+
+int CountOf(std::string_view Number, std::string_view Separator)
+{
+    const std::string_view whole = Number.substr(0, Number.find(Separator));
+    int count = 0;
+    if (whole.size() > 9 || std::from_chars(whole.data(), whole.data() + whole.size(), count).ec != std::errc())
+        return whole.empty() ? 0 : 1000000000;
+    return count;
+}
 
 std::string WithSiPrefix(std::string_view Shown, std::string_view Separator)
 {

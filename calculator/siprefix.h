@@ -19,3 +19,7 @@ std::string InOhms(std::string_view Shown, std::string_view Separator);
 // For the ear, in words in the user's language, from kilohms up and in ohms below:
 // "4700" gives "4.7 kilohms", "0.47" gives "0.47 ohms", "1" gives "1 ohm".
 std::string SpokenResistance(std::string_view Shown, std::string_view Separator);
+
+// The count that the words after a number follow: its whole part ("1,5" counts 1, as French
+// says "1,5 ohm"), in the separator given.
+int CountOf(std::string_view Number, std::string_view Separator);

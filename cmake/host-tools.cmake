@@ -1,12 +1,10 @@
 # SPDX-FileCopyrightText: 2026 Risistor developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # In a cross build, the programs the build runs (cmake/host-tools/) are built for the machine that
-# builds, with its own compiler and Qt, as a project of their own: the target host-tools, and
-# host_embed_pixels and host_make_ico, the paths of the programs.
+# builds, with its own compiler and Qt, as a project of their own: the target host-tools, whose
+# programs lie in host_tools_dir (build_tool in cmake/build-tool.cmake names them).
 include(ExternalProject)
 set(host_tools_dir ${PROJECT_BINARY_DIR}/host-tools)
-set(host_embed_pixels ${host_tools_dir}/embed-pixels)
-set(host_make_ico ${host_tools_dir}/make-ico)
 ExternalProject_Add(host-tools
     SOURCE_DIR ${PROJECT_SOURCE_DIR}/cmake/host-tools
     BINARY_DIR ${host_tools_dir}
@@ -15,4 +13,4 @@ ExternalProject_Add(host-tools
     INSTALL_COMMAND ""
     # Its own build knows when a source changed.
     BUILD_ALWAYS ON
-    BUILD_BYPRODUCTS ${host_embed_pixels} ${host_make_ico})
+    BUILD_BYPRODUCTS ${host_tools_dir}/embed-pixels ${host_tools_dir}/make-ico)

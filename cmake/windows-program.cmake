@@ -5,15 +5,7 @@
 # manifest in its resources (data/windows/risistor.rc.in and .manifest.in).
 set_target_properties(risistor PROPERTIES WIN32_EXECUTABLE ON)
 
-if(CMAKE_CROSSCOMPILING)
-    set(make_ico ${host_make_ico})
-    set(make_ico_target host-tools)
-else()
-    add_executable(make-ico ${PROJECT_SOURCE_DIR}/cmake/make-ico.cpp)
-    target_link_libraries(make-ico PRIVATE Qt6::Gui)
-    set(make_ico make-ico)
-    set(make_ico_target make-ico)
-endif()
+build_tool(make-ico make_ico make_ico_target)
 set(ico_images)
 foreach(size 16 24 32 48 64 128 256)
     list(APPEND ico_images ${PROJECT_SOURCE_DIR}/data/icons/org.risistor.Calculator-${size}.png)

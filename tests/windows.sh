@@ -124,12 +124,12 @@ echo "note: the Wine session started in $SECONDS s"
 
 # The Linux program's references, on an X server of their own, while the window waits.
 wine_app=$app_pid
-# Typed after "4k7", each changing the bands and the result: values in the code's own notations
-# and colours, with their tolerances.
-typed_table=(R47 1M "brown black black red gold" 2k2 "2%" "yellow violet black brown brown")
-# Then clicks, each changing a band or the result: the second digit's green swatch, the third
-# digit's red, Calculate, the first digit's brown, Calculate.
-clicked_table=(150,394 226,298 $calculate 70,266 $calculate)
+# After "4k7", each changing the bands or the result: values in the code's own notations and
+# colours, with their tolerances, typed; then the second digit's green swatch, the third digit's
+# red, Calculate, the first digit's brown and Calculate clicked.
+more_steps=("type R47" "type 1M" "type brown black black red gold" "type 2k2" "type 2%"
+    "type yellow violet black brown brown"
+    "click 150,394" "click 226,298" "click $calculate" "click 70,266" "click $calculate")
 HOME=$own_home x11_references
 app_pid=$wine_app
 export DISPLAY=$wine_display
@@ -174,17 +174,10 @@ xdotool type --delay 30 4k7
 xdotool key Return
 win_state typed
 i=0
-for text in "${typed_table[@]}"; do
+for step in "${more_steps[@]}"; do
     i=$((i + 1))
-    xdotool type --delay 30 "$text"
-    xdotool key Return
-    win_state "typed-$i"
-done
-i=0
-for point in "${clicked_table[@]}"; do
-    i=$((i + 1))
-    win_click "$point"
-    win_state "clicked-$i"
+    take_step "$step" win_click
+    win_state "step-$i"
 done
 
 # Alt+F4, Windows' own close, ends the program.

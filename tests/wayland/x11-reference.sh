@@ -7,10 +7,9 @@
 #   x11_tools || exit 1     fails, naming the missing tool and its package, unless all are there
 #   x11_references          the X11 window at scale 1, as $work/x11-NAME.png: at start (start),
 #                           after a click on the first digit's yellow swatch (swatch), then on
-#                           Calculate (calculate), then after "4k7" and Enter typed (typed); then,
-#                           for each text in the array typed_table, after it and Enter are typed
-#                           (typed-1, typed-2, ...), and for each point in clicked_table, after a
-#                           click on it (clicked-1, ...)
+#                           Calculate (calculate), then after "4k7" and Enter typed (typed); then
+#                           after each step of the array more_steps, if a test gives one (step-1,
+#                           step-2, ...; see take_step)
 #   x11_start SCALE; x11_state NAME TEST; x11_stop    one reference of one's own
 #
 # It runs $program, with $work/runtime (a 0700 folder) as its XDG_RUNTIME_DIR.
@@ -101,21 +100,23 @@ x11_references() {
     xdotool key Return
     x11_state typed bands_of_4k7
     local i=0 last=typed
-    for text in "${typed_table[@]}"; do
+    for step in "${more_steps[@]}"; do
         i=$((i + 1))
-        xdotool type --delay 30 "$text"
-        xdotool key Return
-        # Each text of the table changes the window: its picture is settled once it differs.
-        x11_state "typed-$i" differs_from "$work/x11-$last.png"
-        last=typed-$i
-    done
-    i=0
-    for point in "${clicked_table[@]}"; do
-        i=$((i + 1))
-        x11_click "$point"
-        x11_state "clicked-$i" differs_from "$work/x11-$last.png"
-        last=clicked-$i
+        take_step "$step" x11_click
+        # Each step changes the window: its picture is settled once it differs from the last.
+        x11_state "step-$i" differs_from "$work/x11-$last.png"
+        last=step-$i
     done
     x11_stop
+}
+# take_step STEP CLICK: "type TEXT" types TEXT and Enter; "click X,Y" clicks there with CLICK.
+take_step() {
+    case $1 in
+    type\ *)
+        xdotool type --delay 30 "${1#type }"
+        xdotool key Return
+        ;;
+    click\ *) "$2" "${1#click }" ;;
+    esac
 }
 differs_from() { ! cmp -s "$1" "$2"; }
