@@ -5,7 +5,8 @@
 # from exec until idle, counted by callgrind (deterministic), then start-up to the first painted
 # frame and peak resident memory, alternating the two, under an Xvfb and a session bus of their
 # own (a desktop has one; without it each program would start a bus of its own), without a
-# window manager and under openbox; then the same
+# window manager and under openbox, with the calculator's texts painted bare (bench/textfloor.cpp)
+# between the two without one, to tell what its fonts cost from what its controls do; then the same
 # two natively on Wayland: on a headless sway, as a user of its own that no bus can be started
 # for, so with D-Bus disabled for both; and on a headless KWin with its Breeze frame, likewise
 # without a bus.
@@ -21,7 +22,10 @@ runs=${1:-40}
 
 calculator=$(bash "$root/bench/instructions.sh" "$root/build/calculator/risistor")
 floor=$(bash "$root/bench/instructions.sh" "$root/build/bench/floor")
-awk -v c="$calculator" -v f="$floor" 'BEGIN { printf "instructions to idle:    program %.1f M, floor %.1f M, ratio %.3f\n", c / 1e6, f / 1e6, c / f }'
+texts=$(bash "$root/bench/instructions.sh" "$root/build/bench/textfloor")
+awk -v c="$calculator" -v f="$floor" -v t="$texts" 'BEGIN {
+    printf "instructions to idle:    program %.1f M, floor %.1f M, ratio %.3f\n", c / 1e6, f / 1e6, c / f
+    printf "  the texts painted bare %.1f M, ratio to the floor %.3f\n", t / 1e6, t / f }'
 
 source "$root/scripts/xvfb.sh"
 start_xvfb -screen 0 1280x1024x24 -noreset
@@ -34,6 +38,16 @@ trap 'stop_xvfb; wl_stop; kw_stop' EXIT
 dbus-run-session -- "$root/build/bench/startup" "$runs" \
     "$root/build/calculator/risistor" 510 252 E0C947 \
     "$root/build/bench/floor" 592 504 EFEFEF 2> >(grep -v -e XDG_RUNTIME_DIR -e 'fd limit' >&2)
+# Where the difference lies: the calculator's texts painted bare (bench/textfloor.cpp, its known
+# pixel where the calculator's is) against the floor, then the calculator against them.
+echo "the texts painted bare against the floor:"
+dbus-run-session -- "$root/build/bench/startup" "$runs" \
+    "$root/build/bench/textfloor" 510 252 E0C947 \
+    "$root/build/bench/floor" 592 504 EFEFEF 2> >(grep -v -e XDG_RUNTIME_DIR -e 'fd limit' >&2)
+echo "the calculator against its texts painted bare:"
+dbus-run-session -- "$root/build/bench/startup" "$runs" \
+    "$root/build/calculator/risistor" 510 252 E0C947 \
+    "$root/build/bench/textfloor" 510 252 E0C947 2> >(grep -v -e XDG_RUNTIME_DIR -e 'fd limit' >&2)
 
 # The same under a window manager, openbox, which frames each window. The calculator keeps its
 # outer size with the frame, the floor its client area, so each client area lies elsewhere: read

@@ -1,0 +1,55 @@
+#!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Risistor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Writes the label texts of a stored layout as C++ initialisers for bench/textfloor.cpp: each
+label's place, line height and caption, in the order the layout gives them.
+
+    layout-texts.py LAYOUT OUT
+"""
+import re
+import sys
+
+
+def caption(value):
+    """A caption's text: quoted runs ('' for a quote) and #NNN character codes, side by side."""
+    text, rest = '', value.strip()
+    while rest:
+        quoted = re.match(r"'((?:[^']|'')*)'", rest)
+        code = re.match(r'#(\d+)', rest)
+        if quoted:
+            text += quoted.group(1).replace("''", "'")
+            rest = rest[quoted.end():]
+        elif code:
+            text += chr(int(code.group(1)))
+            rest = rest[code.end():]
+        else:
+            sys.exit(f'layout-texts.py: a caption this script cannot read: {value}')
+    return text
+
+
+def main(layout, out):
+    objects, stack = [], []
+    for line in open(layout, encoding='utf-8'):
+        line = line.strip()
+        header = re.match(r'object \w+: (\w+)$', line)
+        if header:
+            stack.append({'class': header.group(1), 'properties': {}})
+            objects.append(stack[-1])
+        elif line == 'end':
+            stack.pop()
+        elif stack and (prop := re.match(r'([\w.]+) = (.*)$', line)):
+            stack[-1]['properties'][prop.group(1)] = prop.group(2)
+    root = objects[0]['properties']
+    with open(out, 'w', encoding='utf-8') as texts:
+        for label in objects:
+            if label['class'] not in ('TLabel', 'TTntLabel'):
+                continue
+            props = label['properties']
+            text = ''.join(c if c.isascii() and c.isprintable() and c not in '"\\' else f'\\u{ord(c):04x}'
+                           for c in caption(props.get('Caption', "''")))
+            height = props.get('Font.Height', root['Font.Height'])
+            texts.write(f'{{{props.get("Left", 0)}, {props.get("Top", 0)}, {height}, u"{text}"}},\n')
+
+
+if __name__ == '__main__':
+    main(*sys.argv[1:])
