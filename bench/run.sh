@@ -34,20 +34,21 @@ source "$root/tests/wayland/kwin/session.sh"
 trap 'stop_xvfb; wl_stop; kw_stop' EXIT
 
 # Both windows open at 292,204. The calculator's known pixel is on the resistor's body
-# (client 218,48), the floor's on its background (client 300,300).
-dbus-run-session -- "$root/build/bench/startup" "$runs" \
-    "$root/build/calculator/risistor" 510 252 E0C947 \
-    "$root/build/bench/floor" 592 504 EFEFEF 2> >(grep -v -e XDG_RUNTIME_DIR -e 'fd limit' >&2)
-# Where the difference lies: the calculator's texts painted bare (bench/textfloor.cpp, its known
-# pixel where the calculator's is) against the floor, then the calculator against them.
+# (client 218,48), the floor's on its background (client 300,300); the text floor
+# (bench/textfloor.cpp) paints its own where the calculator's is.
+calculator_at=("$root/build/calculator/risistor" 510 252 E0C947)
+textfloor_at=("$root/build/bench/textfloor" 510 252 E0C947)
+floor_at=("$root/build/bench/floor" 592 504 EFEFEF)
+time_pair() {  # PROGRAM X Y RRGGBB FLOOR X Y RRGGBB: the two timed against each other on a bus of their own
+    dbus-run-session -- "$root/build/bench/startup" "$runs" "$@" 2> >(grep -v -e XDG_RUNTIME_DIR -e 'fd limit' >&2)
+}
+time_pair "${calculator_at[@]}" "${floor_at[@]}"
+# Where the difference lies: the calculator's texts painted bare against the floor, then the
+# calculator against them.
 echo "the texts painted bare against the floor:"
-dbus-run-session -- "$root/build/bench/startup" "$runs" \
-    "$root/build/bench/textfloor" 510 252 E0C947 \
-    "$root/build/bench/floor" 592 504 EFEFEF 2> >(grep -v -e XDG_RUNTIME_DIR -e 'fd limit' >&2)
+time_pair "${textfloor_at[@]}" "${floor_at[@]}"
 echo "the calculator against its texts painted bare:"
-dbus-run-session -- "$root/build/bench/startup" "$runs" \
-    "$root/build/calculator/risistor" 510 252 E0C947 \
-    "$root/build/bench/textfloor" 510 252 E0C947 2> >(grep -v -e XDG_RUNTIME_DIR -e 'fd limit' >&2)
+time_pair "${calculator_at[@]}" "${textfloor_at[@]}"
 
 # The same under a window manager, openbox, which frames each window. The calculator keeps its
 # outer size with the frame, the floor its client area, so each client area lies elsewhere: read
@@ -68,9 +69,8 @@ client_origin() {  # PROGRAM: prints where its client area lies on the screen, "
 read -r px py < <(client_origin "$root/build/calculator/risistor")
 read -r fx fy < <(client_origin "$root/build/bench/floor")
 echo "under openbox (client areas at $px,$py and $fx,$fy):"
-dbus-run-session -- "$root/build/bench/startup" "$runs" \
-    "$root/build/calculator/risistor" $((px + 218)) $((py + 48)) E0C947 \
-    "$root/build/bench/floor" $((fx + 300)) $((fy + 300)) EFEFEF 2> >(grep -v -e XDG_RUNTIME_DIR -e 'fd limit' >&2)
+time_pair "$root/build/calculator/risistor" $((px + 218)) $((py + 48)) E0C947 \
+    "$root/build/bench/floor" $((fx + 300)) $((fy + 300)) EFEFEF
 kill "$openbox_pid"
 wait "$openbox_pid" 2>/dev/null || true
 stop_xvfb

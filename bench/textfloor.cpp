@@ -31,9 +31,9 @@ protected:
         QPainter painter(this);
         // The bench watches for this pixel, where the calculator's resistor body shows.
         painter.fillRect(218, 48, 4, 4, QColor(0xE0, 0xC9, 0x47));
+        // The face Debian's machines show the layout's MS Sans Serif in.
+        QFont font(QStringLiteral("Liberation Sans Narrow"));
         for (const TText &text : Texts) {
-            // The face Debian's machines show the layout's MS Sans Serif in.
-            QFont font(QStringLiteral("Liberation Sans Narrow"));
             font.setPixelSize(text.height);
             painter.setFont(font);
             painter.drawText(QPointF(text.x, text.y + painter.fontMetrics().ascent()), QString::fromUtf16(text.text));
