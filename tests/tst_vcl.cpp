@@ -174,6 +174,7 @@ private slots:
     void realMouseEventsReachTheChild();
     void destroyedChildIsNoLongerCaptured();
 
+    void layoutBuildsTheForm_data();
     void layoutBuildsTheForm();
     void mainFormShowsWhenPlacedAndPaintsWhenBuilt();
     void loadedButtonDrawsInTheFontItWasLoadedWith();
@@ -559,10 +560,26 @@ void TestVcl::destroyedChildIsNoLongerCaptured()
     panel->WindowMouseUp(mbLeft, 0, {5, 5});
 }
 
+// However its lines are ended and indented: a layout saved on Windows, or indented by tabs.
+void TestVcl::layoutBuildsTheForm_data()
+{
+    QTest::addColumn<QString>("layout");
+
+    const QString written = smallLayout;
+    QTest::newRow("as written") << written;
+    QTest::newRow("Windows line ends") << QString(written).replace("\n", "\r\n");
+    QString tabbed;
+    for (const QString &line : written.split('\n'))
+        tabbed += "\t" + line.trimmed() + " \t\n\t \n";
+    QTest::newRow("tabs and blanks around every line") << tabbed;
+}
+
 void TestVcl::layoutBuildsTheForm()
 {
+    QFETCH(QString, layout);
+
     TSmallForm form(nullptr);
-    form.Load(smallLayout);
+    form.Load(layout.toStdString());
     QCOMPARE(form.Name(), std::string("Form1"));
     QCOMPARE(form.Caption(), std::string("Small"));
     QVERIFY(form.blok1 && form.Button1);

@@ -18,13 +18,20 @@ namespace {
 // Deeper than any window needs; each level costs the toolkit time on every change of focus.
 constexpr std::size_t maxNesting = 64;
 
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r';
+}
+
+// By hand: find_first_not_of looks each character up in the set with a call of its own, and
+// every line and value of a layout is trimmed.
 std::string_view Trim(std::string_view s)
 {
-    const auto first = s.find_first_not_of(" \t\r");
-    if (first == std::string_view::npos)
-        return {};
-    const auto last = s.find_last_not_of(" \t\r");
-    return s.substr(first, last - first + 1);
+    while (!s.empty() && IsBlank(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && IsBlank(s.back()))
+        s.remove_suffix(1);
+    return s;
 }
 
 bool IsIdentStart(char c)
