@@ -2,9 +2,10 @@
 # SPDX-FileCopyrightText: 2026 Risistor developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the label texts of a stored layout as C++ initialisers for bench/textfloor.cpp: each
-label's place, line height and caption, in the order the layout gives them.
+label's place, line height and caption, in the order the layout gives them; and likewise each
+push button's place, size, line height and caption.
 
-    layout-texts.py LAYOUT OUT
+    layout-texts.py LAYOUT TEXTS-OUT BUTTONS-OUT
 """
 import re
 import sys
@@ -27,7 +28,14 @@ def caption(value):
     return text
 
 
-def main(layout, out):
+def literal(value):
+    """A caption as a C++ UTF-16 string literal."""
+    text = ''.join(c if c.isascii() and c.isprintable() and c not in '"\\' else f'\\u{ord(c):04x}'
+                   for c in caption(value))
+    return f'u"{text}"'
+
+
+def main(layout, texts_out, buttons_out):
     objects, stack = [], []
     for line in open(layout, encoding='utf-8'):
         line = line.strip()
@@ -39,16 +47,17 @@ def main(layout, out):
             stack.pop()
         elif stack and (prop := re.match(r'([\w.]+) = (.*)$', line)):
             stack[-1]['properties'][prop.group(1)] = prop.group(2)
-    root = objects[0]['properties']
-    with open(out, 'w', encoding='utf-8') as texts:
-        for label in objects:
-            if label['class'] not in ('TLabel', 'TTntLabel'):
-                continue
-            props = label['properties']
-            text = ''.join(c if c.isascii() and c.isprintable() and c not in '"\\' else f'\\u{ord(c):04x}'
-                           for c in caption(props.get('Caption', "''")))
+    root, empty = objects[0]['properties'], "''"
+    with open(texts_out, 'w', encoding='utf-8') as texts, open(buttons_out, 'w', encoding='utf-8') as buttons:
+        for control in objects:
+            props = control['properties']
+            place = f'{props.get("Left", 0)}, {props.get("Top", 0)}'
             height = props.get('Font.Height', root['Font.Height'])
-            texts.write(f'{{{props.get("Left", 0)}, {props.get("Top", 0)}, {height}, u"{text}"}},\n')
+            if control['class'] in ('TLabel', 'TTntLabel'):
+                texts.write(f'{{{place}, {height}, {literal(props.get("Caption", empty))}}},\n')
+            elif control['class'] == 'TButton':
+                size = f'{props["Width"]}, {props["Height"]}'
+                buttons.write(f'{{{place}, {size}, {height}, {literal(props.get("Caption", empty))}}},\n')
 
 
 if __name__ == '__main__':

@@ -5,8 +5,9 @@
 # from exec until idle, counted by callgrind (deterministic), then start-up to the first painted
 # frame and peak resident memory, alternating the two, under an Xvfb and a session bus of their
 # own (a desktop has one; without it each program would start a bus of its own), without a
-# window manager and under openbox, with the calculator's texts painted bare (bench/textfloor.cpp)
-# between the two without one, to tell what its fonts cost from what its controls do; then the same
+# window manager and under openbox, with the calculator's texts painted bare (bench/textfloor.cpp),
+# then those and its push button, between the two without one, to tell what its fonts and its one
+# styled control cost from what its component layer does; then the same
 # two natively on Wayland: on a headless sway, as a user of its own that no bus can be started
 # for, so with D-Bus disabled for both; and on a headless KWin with its Breeze frame, likewise
 # without a bus.
@@ -23,9 +24,11 @@ runs=${1:-40}
 calculator=$(bash "$root/bench/instructions.sh" "$root/build/calculator/risistor")
 floor=$(bash "$root/bench/instructions.sh" "$root/build/bench/floor")
 texts=$(bash "$root/bench/instructions.sh" "$root/build/bench/textfloor")
-awk -v c="$calculator" -v f="$floor" -v t="$texts" 'BEGIN {
+button=$(bash "$root/bench/instructions.sh" "$root/build/bench/textfloor-button")
+awk -v c="$calculator" -v f="$floor" -v t="$texts" -v b="$button" 'BEGIN {
     printf "instructions to idle:    program %.1f M, floor %.1f M, ratio %.3f\n", c / 1e6, f / 1e6, c / f
-    printf "  the texts painted bare %.1f M, ratio to the floor %.3f\n", t / 1e6, t / f }'
+    printf "  the texts painted bare %.1f M, ratio to the floor %.3f\n", t / 1e6, t / f
+    printf "  with the button %.1f M, ratio to the floor %.3f\n", b / 1e6, b / f }'
 
 source "$root/scripts/xvfb.sh"
 start_xvfb -screen 0 1280x1024x24 -noreset
@@ -38,17 +41,20 @@ trap 'stop_xvfb; wl_stop; kw_stop' EXIT
 # (bench/textfloor.cpp) paints its own where the calculator's is.
 calculator_at=("$root/build/calculator/risistor" 510 252 E0C947)
 textfloor_at=("$root/build/bench/textfloor" 510 252 E0C947)
+buttonfloor_at=("$root/build/bench/textfloor-button" 510 252 E0C947)
 floor_at=("$root/build/bench/floor" 592 504 EFEFEF)
 time_pair() {  # PROGRAM X Y RRGGBB FLOOR X Y RRGGBB: the two timed against each other on a bus of their own
     dbus-run-session -- "$root/build/bench/startup" "$runs" "$@" 2> >(grep -v -e XDG_RUNTIME_DIR -e 'fd limit' >&2)
 }
 time_pair "${calculator_at[@]}" "${floor_at[@]}"
-# Where the difference lies: the calculator's texts painted bare against the floor, then the
-# calculator against them.
+# Where the difference lies: the calculator's texts painted bare against the floor, those with its
+# button against the floor, then the calculator against the texts and the button.
 echo "the texts painted bare against the floor:"
 time_pair "${textfloor_at[@]}" "${floor_at[@]}"
-echo "the calculator against its texts painted bare:"
-time_pair "${calculator_at[@]}" "${textfloor_at[@]}"
+echo "the texts and the button painted bare against the floor:"
+time_pair "${buttonfloor_at[@]}" "${floor_at[@]}"
+echo "the calculator against its texts and button painted bare:"
+time_pair "${calculator_at[@]}" "${buttonfloor_at[@]}"
 
 # The same under a window manager, openbox, which frames each window. The calculator keeps its
 # outer size with the frame, the floor its client area, so each client area lies elsewhere: read

@@ -5,10 +5,16 @@
 // paints the label texts of the calculator's stored layout, at their places and line heights, in
 // the face the calculator shows them in, with QPainter alone. It pays for the same fonts, sizes
 // and glyphs; what the calculator costs beyond it is the cost of its own controls.
+//
+// Built with TEXTFLOOR_BUTTONS (bench/textfloor-button), it also holds the layout's push buttons as
+// Qt draws them, in the same face: the one styled control the window shows.
 
 #include <QApplication>
 #include <QPainter>
 #include <QWidget>
+#if defined(TEXTFLOOR_BUTTONS)
+#include <QPushButton>
+#endif
 
 namespace {
 
@@ -23,6 +29,24 @@ constexpr TText Texts[] = {
 #include "textfloor_texts.inc"
 };
 
+// The face Debian's machines show the layout's MS Sans Serif in.
+QFont Face()
+{
+    return QFont(QStringLiteral("Liberation Sans Narrow"));
+}
+
+#if defined(TEXTFLOOR_BUTTONS)
+struct TButtonText
+{
+    int x, y, width, height, textHeight;
+    const char16_t *text;
+};
+
+constexpr TButtonText Buttons[] = {
+#include "textfloor_buttons.inc"
+};
+#endif
+
 class TTextWindow : public QWidget
 {
 protected:
@@ -31,8 +55,7 @@ protected:
         QPainter painter(this);
         // The bench watches for this pixel, where the calculator's resistor body shows.
         painter.fillRect(218, 48, 4, 4, QColor(0xE0, 0xC9, 0x47));
-        // The face Debian's machines show the layout's MS Sans Serif in.
-        QFont font(QStringLiteral("Liberation Sans Narrow"));
+        QFont font = Face();
         for (const TText &text : Texts) {
             font.setPixelSize(text.height);
             painter.setFont(font);
@@ -49,6 +72,15 @@ int main(int argc, char *argv[])
     TTextWindow window;
     window.setWindowTitle(QStringLiteral("Text floor"));
     window.setGeometry(292, 204, 532, 611);
+#if defined(TEXTFLOOR_BUTTONS)
+    for (const TButtonText &text : Buttons) {
+        auto *button = new QPushButton(QString::fromUtf16(text.text), &window);
+        QFont font = Face();
+        font.setPixelSize(text.textHeight);
+        button->setFont(font);
+        button->setGeometry(text.x, text.y, text.width, text.height);
+    }
+#endif
     window.show();
     return QApplication::exec();
 }
