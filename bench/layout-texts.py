@@ -47,17 +47,19 @@ def main(layout, texts_out, buttons_out):
             stack.pop()
         elif stack and (prop := re.match(r'([\w.]+) = (.*)$', line)):
             stack[-1]['properties'][prop.group(1)] = prop.group(2)
-    root, empty = objects[0]['properties'], "''"
+    root = objects[0]['properties']
     with open(texts_out, 'w', encoding='utf-8') as texts, open(buttons_out, 'w', encoding='utf-8') as buttons:
         for control in objects:
+            if control['class'] not in ('TLabel', 'TTntLabel', 'TButton'):
+                continue
             props = control['properties']
             place = f'{props.get("Left", 0)}, {props.get("Top", 0)}'
             height = props.get('Font.Height', root['Font.Height'])
-            if control['class'] in ('TLabel', 'TTntLabel'):
-                texts.write(f'{{{place}, {height}, {literal(props.get("Caption", empty))}}},\n')
-            elif control['class'] == 'TButton':
-                size = f'{props["Width"]}, {props["Height"]}'
-                buttons.write(f'{{{place}, {size}, {height}, {literal(props.get("Caption", empty))}}},\n')
+            text = literal(props.get('Caption', "''"))
+            if control['class'] == 'TButton':
+                buttons.write(f'{{{place}, {props["Width"]}, {props["Height"]}, {height}, {text}}},\n')
+            else:
+                texts.write(f'{{{place}, {height}, {text}}},\n')
 
 
 if __name__ == '__main__':

@@ -41,7 +41,7 @@ trap 'stop_xvfb; wl_stop; kw_stop' EXIT
 # (bench/textfloor.cpp) paints its own where the calculator's is.
 calculator_at=("$root/build/calculator/risistor" 510 252 E0C947)
 textfloor_at=("$root/build/bench/textfloor" 510 252 E0C947)
-buttonfloor_at=("$root/build/bench/textfloor-button" 510 252 E0C947)
+textfloor_button_at=("$root/build/bench/textfloor-button" 510 252 E0C947)
 floor_at=("$root/build/bench/floor" 592 504 EFEFEF)
 time_pair() {  # PROGRAM X Y RRGGBB FLOOR X Y RRGGBB: the two timed against each other on a bus of their own
     dbus-run-session -- "$root/build/bench/startup" "$runs" "$@" 2> >(grep -v -e XDG_RUNTIME_DIR -e 'fd limit' >&2)
@@ -52,9 +52,9 @@ time_pair "${calculator_at[@]}" "${floor_at[@]}"
 echo "the texts painted bare against the floor:"
 time_pair "${textfloor_at[@]}" "${floor_at[@]}"
 echo "the texts and the button painted bare against the floor:"
-time_pair "${buttonfloor_at[@]}" "${floor_at[@]}"
+time_pair "${textfloor_button_at[@]}" "${floor_at[@]}"
 echo "the calculator against its texts and button painted bare:"
-time_pair "${calculator_at[@]}" "${buttonfloor_at[@]}"
+time_pair "${calculator_at[@]}" "${textfloor_button_at[@]}"
 
 # The same under a window manager, openbox, which frames each window. The calculator keeps its
 # outer size with the frame, the floor its client area, so each client area lies elsewhere: read
