@@ -7,10 +7,9 @@
 # own (a desktop has one; without it each program would start a bus of its own), without a
 # window manager and under openbox, with the calculator's texts painted bare (bench/textfloor.cpp),
 # then those and its push button, between the two without one, to tell what its fonts and its one
-# styled control cost from what its component layer does; then the same
-# two natively on Wayland: on a headless sway, as a user of its own that no bus can be started
-# for, so with D-Bus disabled for both; and on a headless KWin with its Breeze frame, likewise
-# without a bus.
+# styled control cost from what its component layer does; then the same two natively on Wayland:
+# on a headless sway, as a user of its own that no bus can be started for, so with D-Bus disabled
+# for both; and on a headless KWin with its Breeze frame, likewise without a bus.
 #
 #   bash bench/run.sh [RUNS]      (40 runs each unless told: the median of fewer moves with the machine)
 set -euo pipefail
@@ -36,13 +35,20 @@ source "$root/tests/wayland/session.sh"
 source "$root/tests/wayland/kwin/session.sh"
 trap 'stop_xvfb; wl_stop; kw_stop' EXIT
 
-# Both windows open at 292,204. The calculator's known pixel is on the resistor's body
-# (client 218,48), the floor's on its background (client 300,300); the text floor
-# (bench/textfloor.cpp) paints its own where the calculator's is.
-calculator_at=("$root/build/calculator/risistor" 510 252 E0C947)
-textfloor_at=("$root/build/bench/textfloor" 510 252 E0C947)
-textfloor_button_at=("$root/build/bench/textfloor-button" 510 252 E0C947)
-floor_at=("$root/build/bench/floor" 592 504 EFEFEF)
+# Each program's known pixel, in its client area: the calculator's on the resistor's body, the
+# floor's on its background; the text floors (bench/textfloor.cpp) paint theirs where the
+# calculator's is. Without a window manager every client area lies at 292,204.
+resistor_pixel=(218 48 E0C947)
+background_pixel=(300 300 EFEFEF)
+on_screen() {  # X0 Y0 CX CY RRGGBB: where a client area at X0,Y0 shows that pixel, "X Y RRGGBB"
+    echo $(($1 + $3)) $(($2 + $4)) "$5"
+}
+read -ra resistor_at < <(on_screen 292 204 "${resistor_pixel[@]}")
+read -ra background_at < <(on_screen 292 204 "${background_pixel[@]}")
+calculator_at=("$root/build/calculator/risistor" "${resistor_at[@]}")
+textfloor_at=("$root/build/bench/textfloor" "${resistor_at[@]}")
+textfloor_button_at=("$root/build/bench/textfloor-button" "${resistor_at[@]}")
+floor_at=("$root/build/bench/floor" "${background_at[@]}")
 time_pair() {  # PROGRAM X Y RRGGBB FLOOR X Y RRGGBB: the two timed against each other on a bus of their own
     dbus-run-session -- "$root/build/bench/startup" "$runs" "$@" 2> >(grep -v -e XDG_RUNTIME_DIR -e 'fd limit' >&2)
 }
@@ -75,8 +81,9 @@ client_origin() {  # PROGRAM: prints where its client area lies on the screen, "
 read -r px py < <(client_origin "$root/build/calculator/risistor")
 read -r fx fy < <(client_origin "$root/build/bench/floor")
 echo "under openbox (client areas at $px,$py and $fx,$fy):"
-time_pair "$root/build/calculator/risistor" $((px + 218)) $((py + 48)) E0C947 \
-    "$root/build/bench/floor" $((fx + 300)) $((fy + 300)) EFEFEF
+read -ra resistor_at < <(on_screen "$px" "$py" "${resistor_pixel[@]}")
+read -ra background_at < <(on_screen "$fx" "$fy" "${background_pixel[@]}")
+time_pair "$root/build/calculator/risistor" "${resistor_at[@]}" "$root/build/bench/floor" "${background_at[@]}"
 kill "$openbox_pid"
 wait "$openbox_pid" 2>/dev/null || true
 stop_xvfb
