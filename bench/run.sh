@@ -37,14 +37,15 @@ trap 'stop_xvfb; wl_stop; kw_stop' EXIT
 
 # Each program's known pixel, in its client area: the calculator's on the resistor's body, the
 # floor's on its background; the text floors (bench/textfloor.cpp) paint theirs where the
-# calculator's is. Without a window manager every client area lies at 292,204.
+# calculator's is. Without a window manager every client area lies where the programs place it.
 resistor_pixel=(218 48 E0C947)
 background_pixel=(300 300 EFEFEF)
+unframed_origin=(292 204)
 on_screen() {  # X0 Y0 CX CY RRGGBB: where a client area at X0,Y0 shows that pixel, "X Y RRGGBB"
     echo $(($1 + $3)) $(($2 + $4)) "$5"
 }
-read -ra resistor_at < <(on_screen 292 204 "${resistor_pixel[@]}")
-read -ra background_at < <(on_screen 292 204 "${background_pixel[@]}")
+read -ra resistor_at < <(on_screen "${unframed_origin[@]}" "${resistor_pixel[@]}")
+read -ra background_at < <(on_screen "${unframed_origin[@]}" "${background_pixel[@]}")
 calculator_at=("$root/build/calculator/risistor" "${resistor_at[@]}")
 textfloor_at=("$root/build/bench/textfloor" "${resistor_at[@]}")
 textfloor_button_at=("$root/build/bench/textfloor-button" "${resistor_at[@]}")
