@@ -3,13 +3,67 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up, builds and runs the whole test suite: once as built, and once more built with the
 # address and undefined-behaviour sanitizers, which also report leaks, and with link-time
-# optimisation, as distributions build packages.
+# optimisation, as distributions build packages. Each build's suite runs whatever the other's
+# gave, and each ends in a line of its own ("normal: N passed, N failed, N skipped"); the command
+# fails when either failed.
+#
+#   test.sh           all of it, every package it needs installed first (with sudo when not root)
+#   test.sh --quick   the unit and window tiers of the normal build alone, on the packages the
+#                     build needs; a test whose tool is missing is skipped in a line
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+quick=false
+[ "${1:-}" == "--quick" ] && quick=true
+
+# suite NAME BUILD [CMAKE-OPTION...] [-- CTEST-OPTION...]: configures and builds BUILD, runs its
+# tests and says how they went in one line. A build that fails counts as one failure, so that it
+# shows in the line too.
+failures=0
+suite() {
+    local name=$1 build=$2 cmake_options=() ctest_options=() log passed failed skipped total
+    shift 2
+    while (($#)) && [ "$1" != "--" ]; do cmake_options+=("$1"); shift; done
+    (($#)) && shift
+    ctest_options=("$@")
+    if ! "$root/scripts/setup.sh" --installed "$build" "${cmake_options[@]}"; then
+        echo "$name: the build failed"
+        echo "$name: 0 passed, 1 failed"
+        failures=$((failures + 1))
+        return
+    fi
+    log=$(mktemp)
+    # No test takes a minute; one that hangs is stopped and fails after five.
+    ctest --test-dir "$build" --output-on-failure --timeout 300 -j"$(nproc)" "${ctest_options[@]}" | tee "$log" || true
+    total=$(sed -n 's/.* tests failed out of \([0-9]*\)$/\1/p' "$log" | tail -n 1)
+    failed=$(sed -n 's/.* tests passed, \([0-9]*\) tests failed out of .*/\1/p' "$log" | tail -n 1)
+    skipped=$(grep -c '(Skipped)$' "$log" || true)
+    if [ -z "$total" ] || [ "$total" -eq 0 ]; then
+        # No summary: ctest itself failed, or found nothing to run.
+        echo "$name: ctest ran no test"
+        echo "$name: 0 passed, 1 failed"
+        failures=$((failures + 1))
+        rm -f "$log"
+        return
+    fi
+    passed=$((total - failed - skipped))
+    ((failed == 0)) || failures=$((failures + 1))
+    echo "$name: $passed passed, $failed failed, $skipped skipped"
+    rm -f "$log"
+}
+
 # Everything is installed in one go, so that a bare machine updates its package lists once.
 list=$("$root/scripts/setup.sh" --packages)
 mapfile -t build_packages <<<"$list"
+
+if $quick; then
+    "$root/scripts/install.sh" "${build_packages[@]}"
+    suite normal "$root/build" -- -L '^(unit|window)$'
+    left_out=$(ctest --test-dir "$root/build" --print-labels | sed -n 's/^  *//p' | grep -vxE 'unit|window' | paste -sd ' ')
+    echo "left out: the tiers ${left_out:-none} (bash scripts/test.sh runs them all)"
+    exit $((failures > 0))
+fi
+
 list=$("$root/scripts/windows/build.sh" --packages)
 mapfile -t windows_packages <<<"$list"
 packages=(
@@ -52,12 +106,12 @@ packages=(
 "$root/scripts/install.sh" "${packages[@]}"
 
 # The Windows program and its installer, which the Linux build's test runs under Wine; Qt for
-# Windows is built once and kept in the user's cache.
-"$root/scripts/windows/build.sh" --installed "$root/build-windows"
+# Windows is built once and kept in the user's cache. Should it fail, the Linux suites still run.
+if ! "$root/scripts/windows/build.sh" --installed "$root/build-windows"; then
+    echo "windows: the build failed"
+    failures=$((failures + 1))
+fi
 
-# No test takes a minute; one that hangs is stopped and fails after five.
-"$root/scripts/setup.sh" --installed "$root/build"
-ctest --test-dir "$root/build" --output-on-failure --timeout 300 -j"$(nproc)"
-
-"$root/scripts/setup.sh" --installed "$root/build-asan" -DRISISTOR_SANITIZE=ON -DCMAKE_INTERPROCEDURAL_OPTIMIZATION=ON
-ctest --test-dir "$root/build-asan" --output-on-failure --timeout 300 -j"$(nproc)"
+suite normal "$root/build"
+suite sanitized "$root/build-asan" -DRISISTOR_SANITIZE=ON -DCMAKE_INTERPROCEDURAL_OPTIMIZATION=ON
+exit $((failures > 0))

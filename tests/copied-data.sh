@@ -9,7 +9,8 @@
 #
 #   copied-data.sh PROGRAM...
 set -uo pipefail
-command -v readelf >/dev/null || { echo "FAIL: readelf is missing (Debian's binutils)"; exit 1; }
+source "$(dirname "${BASH_SOURCE[0]}")/outcome.sh"
+needs_tools "Debian's binutils" readelf
 failed=0
 for program in "$@"; do
     copies=$(readelf -rW "$program" | awk '$3 ~ /_COPY$/ { print $5 }')

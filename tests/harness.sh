@@ -3,10 +3,8 @@
 # Sourced by the harnesses that run a session in a PID namespace of its own, some as a user of its
 # own (tests/orca-session.sh and the Wayland sessions under tests/wayland/).
 #
-#   session_tools PACKAGES TOOL... || return 1   fails, naming the missing tool and PACKAGES
-#                                                 (which provide the tools), unless all are there
 #   throwaway_user WHAT || return 1               sets throwaway_uid, or says why the WHAT harness
-#                                                 cannot run and fails
+#                                                 cannot run and fails (skips without root)
 #   install_program PROGRAM FOLDER OWNER || return 1   copies the program into FOLDER/bin and its
 #                                                 Wayland module to where it looks for it from
 #                                                 there, both owned by OWNER; fails without one
@@ -26,19 +24,14 @@
 #                                                 whose end (the test's, or its parent's, even
 #                                                 killed outright) ends every process it started
 
-session_tools() {
-    local packages=$1 tool
-    shift
-    for tool in "$@"; do
-        command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing ($packages provide these)"; return 1; }
-    done
-}
 
 # The id is the first of systemd's range for transient users (61184-65519) that names no account
 # or group here. Two harnesses may share it: each runs in a PID namespace of its own. Changing to
 # it needs root.
+source "$(dirname "${BASH_SOURCE[0]}")/outcome.sh"
+
 throwaway_user() {
-    [ "$(id -u)" -eq 0 ] || { echo "FAIL: the $1 harness needs root, to run it as a user of its own"; return 1; }
+    needs_root "the $1 harness runs the session as a user of its own"
     for ((throwaway_uid = 61184; throwaway_uid <= 65519; throwaway_uid++)); do
         getent passwd "$throwaway_uid" >/dev/null || getent group "$throwaway_uid" >/dev/null || return 0
     done
@@ -100,6 +93,6 @@ launched() {
 
 in_own_namespace() {
     [ $$ -eq 1 ] && return 0
-    [ "$(id -u)" -eq 0 ] || { echo "FAIL: $(basename "$1") needs root, for a PID namespace of its own"; exit 1; }
+    needs_root "$(basename "$1") runs in a PID namespace of its own"
     exec setpriv --pdeathsig KILL -- unshare --pid --fork --mount-proc --kill-child -- bash "$@"
 }

@@ -12,6 +12,7 @@ set -uo pipefail
 program=$(realpath "$1")
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/x-session.sh"
+needs_tools "Debian's imagemagick and x11-utils" import convert xprop
 
 # launch ARG...: starts the program and waits for its window, whose id it leaves in $window.
 launch() {

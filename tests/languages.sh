@@ -11,13 +11,12 @@ set -uo pipefail
 program=$(realpath "$1")
 export LOCPATH=$2
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-for tool in dbus-run-session xdotool /usr/libexec/at-spi-bus-launcher; do
-    command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (Debian's dbus, at-spi2-core and xdotool provide these)"; exit 1; }
-done
+source "$here/outcome.sh"
+needs_tools "Debian's xvfb, dbus, at-spi2-core and xdotool" Xvfb dbus-run-session xdotool /usr/libexec/at-spi-bus-launcher
 
 source "$here/../scripts/xvfb.sh"
 work=$(mktemp -d)
-trap 'stop_xvfb; rm -rf "$work"' EXIT
+trap 'exit_status=$?; stop_xvfb; scratch_done "$work"' EXIT
 start_xvfb -screen 0 1280x1024x24 || exit 1
 
 # LANG, then what is heard: the first digit's yellow swatch, its band, its confirmation once
@@ -53,7 +52,8 @@ app=$!
 trap 'kill $app $launcher 2>/dev/null; wait 2>/dev/null' EXIT
 window=$(timeout 10 xdotool search --sync --onlyvisible --pid "$app" 2>/dev/null | head -n 1)
 [ -n "$window" ] || { echo "FAIL: the window did not open: $(cat "$work/program.log")"; exit 1; }
-/usr/bin/python3 "$here/languages.py" risistor "${@:5}"
+# (-B: it imports atspi.py from the source tree, which no test writes into.)
+/usr/bin/python3 -B "$here/languages.py" risistor "${@:5}"
 SESSION
 done
 [ "$failed" -eq 0 ]

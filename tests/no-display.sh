@@ -8,6 +8,8 @@
 set -u
 program=$(realpath "$1")
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$here/outcome.sh"
+needs_tools "Debian's xvfb, xauth and weston" Xvfb xauth weston
 passed=0
 failed=0
 

@@ -28,7 +28,7 @@
 # Settings: Orca as a new user has it, speech on, but braille off and a high rate (user-settings.
 # conf); speech-dispatcher as Debian ships it but for its output module (speech-dispatcher/).
 # The logs of every part, Orca's debug log among them, are in $orca_work/logs, and orca_logs shows
-# their ends (orca_start does on a failure); ORCA_KEEP=1 keeps the scratch folder after the test.
+# their ends (orca_start does on a failure); a failed test keeps the scratch folder (tests/outcome.sh).
 
 orca_here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$orca_here/../scripts/xvfb.sh"
@@ -147,9 +147,9 @@ orca_start() {
     [ -f "${1:-}" ] && [ -x "$1" ] || { echo "FAIL: no program at '${1:-}'"; return 1; }
     program=$(realpath "$1")
     shift
-    session_tools "Debian's xvfb, xdotool, dbus, orca, speech-dispatcher, util-linux and at-spi2-core" \
+    needs_tools "Debian's xvfb, xdotool, dbus, orca, speech-dispatcher, util-linux and at-spi2-core" \
         Xvfb xdotool dbus-daemon dbus-send orca speech-dispatcher unshare setpriv \
-        /usr/libexec/at-spi-bus-launcher /usr/lib/speech-dispatcher-modules/sd_generic || return 1
+        /usr/libexec/at-spi-bus-launcher /usr/lib/speech-dispatcher-modules/sd_generic
     # The scratch folder's owner.
     throwaway_user Orca || return 1
     uid=$throwaway_uid
@@ -184,7 +184,7 @@ orca_start() {
     done >>"$orca_work/stack/speech-dispatcher/modules/log.conf"
     program=$orca_work/bin/$(basename "$program")
     chown -R "$uid:$uid" "$orca_work"
-    trap -p EXIT | grep -q . || trap orca_stop EXIT
+    trap -p EXIT | grep -q . || trap 'exit_status=$?; orca_stop' EXIT
 
     # (Started without -auth, Xvfb takes local clients of any user, so ours too.)
     start_xvfb -screen 0 1280x1024x24 || { orca_stop; return 1; }
@@ -248,10 +248,6 @@ orca_stop() {
     [ -n "$orca_alive_fd" ] && exec {orca_alive_fd}>&-
     orca_alive_fd=
     stop_xvfb
-    if [ -n "$orca_work" ] && [ -z "${ORCA_KEEP:-}" ]; then
-        rm -rf "$orca_work"
-    elif [ -n "$orca_work" ]; then
-        echo "orca: kept $orca_work"
-    fi
+    scratch_done "$orca_work"
     orca_work=
 }

@@ -17,9 +17,9 @@ failed=0
 fail() { echo "FAIL: $*"; failed=$((failed + 1)); }
 ok() { passed=$((passed + 1)); }
 
-for tool in desktop-file-validate appstreamcli dpkg-deb dpkg-shlibdeps cpack apt-get lintian man file readelf; do
-    command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (Debian's desktop-file-utils, appstream, dpkg-dev, lintian, man-db, file and binutils provide these)"; exit 1; }
-done
+source "$(dirname "${BASH_SOURCE[0]}")/outcome.sh"
+needs_tools "Debian's desktop-file-utils, appstream, dpkg-dev, lintian, man-db, file and binutils" \
+    desktop-file-validate appstreamcli dpkg-deb dpkg-shlibdeps cpack apt-get lintian man file readelf
 
 id=org.risistor.Calculator
 prefix="$work/prefix"

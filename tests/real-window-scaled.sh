@@ -11,6 +11,7 @@ set -uo pipefail
 
 program=$(realpath "$1")
 source "$(dirname "${BASH_SOURCE[0]}")/x-session.sh"
+needs_tools "Debian's imagemagick" import convert
 start_xvfb -screen 0 2560x1800x24 || exit 1
 
 LC_ALL=C.UTF-8 QT_SCALE_FACTOR=2 "$program" >"$work/program.log" 2>&1 &

@@ -10,12 +10,8 @@ set -uo pipefail
 
 program=$(realpath "$1")
 close_window=$(realpath "$2")
-for tool in Xvfb xdotool import convert tesseract; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "FAIL: $tool is missing (Debian's xvfb, xdotool, imagemagick and tesseract-ocr provide these)"
-        exit 1
-    fi
-done
+source "$(dirname "${BASH_SOURCE[0]}")/outcome.sh"
+needs_tools "Debian's xvfb, xdotool, imagemagick and tesseract-ocr" Xvfb xdotool import convert tesseract
 
 source "$(dirname "${BASH_SOURCE[0]}")/x-session.sh"
 start_xvfb -screen 0 1280x1024x24 -noreset || exit 1

@@ -12,6 +12,7 @@ set -uo pipefail
 program=$(realpath "$1")
 close_window=$(realpath "$2")
 source "$(dirname "${BASH_SOURCE[0]}")/x-session.sh"
+needs_tools "Debian's imagemagick" import convert
 
 # An 8-bit screen. XDG_RUNTIME_DIR unset makes Qt warn as it starts: that is held back too.
 start_xvfb -screen 0 1280x1024x8 || exit 1

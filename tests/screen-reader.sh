@@ -10,18 +10,17 @@ set -uo pipefail
 
 program=$(realpath "$1")
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-for tool in dbus-run-session xclip xdotool /usr/libexec/at-spi-bus-launcher; do
-    command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (Debian's dbus, at-spi2-core, xclip and xdotool provide these)"; exit 1; }
-done
-/usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "FAIL: pyatspi is missing (Debian's python3-pyatspi)"; exit 1; }
+source "$here/outcome.sh"
+needs_tools "Debian's xvfb, dbus, at-spi2-core, xclip and xdotool" Xvfb dbus-run-session xclip xdotool /usr/libexec/at-spi-bus-launcher
+/usr/bin/python3 -c 'import pyatspi' 2>/dev/null || missing "pyatspi is missing (Debian's python3-pyatspi)"
 
 source "$here/../scripts/xvfb.sh"
 work=$(mktemp -d)
 cleanup() {
     stop_xvfb
-    rm -rf "$work"
+    scratch_done "$work"
 }
-trap cleanup EXIT
+trap 'exit_status=$?; cleanup' EXIT
 start_xvfb -screen 0 1280x1024x24 || exit 1
 
 # A session bus of our own, and on it the accessibility bus a desktop would start.
@@ -37,7 +36,8 @@ trap 'kill $app $launcher 2>/dev/null; wait 2>/dev/null' EXIT
 window=$(timeout 10 xdotool search --sync --onlyvisible --pid "$app" 2>/dev/null | head -n 1)
 [ -n "$window" ] || { echo "FAIL: the window did not open: $(cat "$work/program.log")"; exit 1; }
 
-/usr/bin/python3 "$here/screen-reader.py" risistor
+# (-B: it imports atspi.py from the source tree, which no test writes into.)
+/usr/bin/python3 -B "$here/screen-reader.py" risistor
 status=$?
 
 # Ctrl+C copies the result line as shown, with the omega sign.

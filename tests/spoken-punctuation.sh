@@ -9,9 +9,8 @@
 set -uo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-for tool in speech-dispatcher spd-say; do
-    command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (Debian's speech-dispatcher provides it)"; exit 1; }
-done
+source "$here/outcome.sh"
+needs_tools "Debian's speech-dispatcher and python3" speech-dispatcher spd-say python3
 work=$(mktemp -d)
 speechd=
 trap '[ -n "$speechd" ] && kill "$speechd" 2>/dev/null; wait 2>/dev/null; rm -rf "$work"' EXIT

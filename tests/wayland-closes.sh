@@ -17,7 +17,7 @@ runs=${2:-100}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$here/lsan.supp:print_suppressions=0}
 source "$here/x-session.sh"
 source "$here/wayland/session.sh"
-trap 'wl_stop; cleanup' EXIT
+trap 'exit_status=$?; wl_stop; cleanup' EXIT
 wl_start || exit 1
 
 hangs=0

@@ -18,14 +18,13 @@ source "$here/harness.sh"
 in_own_namespace "$0" "$@"
 program=$(realpath "$1")
 if ! compgen -G "/usr/lib/*/qt5/plugins/org.kde.kdecoration2/breezedecoration.so" >/dev/null; then
-    echo "FAIL: KWin's Breeze decoration is missing (Debian's kwin-style-breeze)"
-    exit 1
+    missing "KWin's Breeze decoration is missing (Debian's kwin-style-breeze)"
 fi
 source "$here/x-session.sh"
 source "$here/wayland/kwin/session.sh"
 source "$here/wayland/x11-reference.sh"
 x11_tools || exit 1
-trap 'kw_stop; cleanup' EXIT
+trap 'exit_status=$?; kw_stop; cleanup' EXIT
 mkdir -m 700 "$work/runtime"
 x11_references
 kwin() { kw_as /usr/bin/python3 "$here/wayland/kwin/kwin.py" "$@"; }

@@ -20,7 +20,7 @@ source "$here/x-session.sh"
 source "$here/wayland/mutter/session.sh"
 source "$here/wayland/x11-reference.sh"
 x11_tools || exit 1
-trap 'mu_stop; cleanup' EXIT
+trap 'exit_status=$?; mu_stop; cleanup' EXIT
 mkdir -m 700 "$work/runtime"
 
 mu_start || exit 1

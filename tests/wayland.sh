@@ -25,7 +25,7 @@ source "$here/x-session.sh"
 source "$here/wayland/session.sh"
 source "$here/wayland/x11-reference.sh"
 x11_tools || exit 1
-trap 'wl_stop; cleanup' EXIT
+trap 'exit_status=$?; wl_stop; cleanup' EXIT
 mkdir -m 700 "$work/runtime"
 
 # The references: the steps on X11 at scale 1, and the window at start at scale 2.

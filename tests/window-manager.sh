@@ -10,9 +10,8 @@ set -uo pipefail
 
 program=$(realpath "$1")
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-for tool in openbox xprop xwininfo xdotool; do
-    command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (Debian's openbox, x11-utils and xdotool provide these)"; exit 1; }
-done
+source "$here/outcome.sh"
+needs_tools "Debian's openbox, x11-utils and xdotool" openbox xprop xwininfo xdotool
 
 source "$here/x-session.sh"
 start_xvfb -screen 0 1280x1024x24 || exit 1

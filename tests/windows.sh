@@ -36,8 +36,8 @@ for file in "$installer" "$zip" "$window_info"; do
 done
 source "$here/x-session.sh"
 source "$here/wayland/x11-reference.sh"
-x11_tools || exit 1
-session_tools "Debian's binutils-mingw-w64-x86-64, file and unzip" x86_64-w64-mingw32-objdump file unzip || exit 1
+x11_tools
+needs_tools "Debian's binutils-mingw-w64-x86-64, file and unzip" x86_64-w64-mingw32-objdump file unzip
 mkdir -m 700 "$work/runtime"
 
 # The window's stored place and outer size, as the layout gives them.
@@ -63,7 +63,7 @@ wine_stop() {
     timeout 5 "$wineserver" -w 2>/dev/null
     kill "$wine_xvfb" 2>/dev/null
 }
-trap 'wine_stop; cleanup' EXIT
+trap 'exit_status=$?; wine_stop; cleanup' EXIT
 # A path of this machine as Windows programs under Wine see it.
 windows_path() { local path=${1//\//\\}; echo "Z:$path"; }
 

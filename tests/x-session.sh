@@ -5,6 +5,8 @@
 # X server and any helper named in $helper_pid however the test ends.
 
 source "$(dirname "${BASH_SOURCE[0]}")/../scripts/xvfb.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/outcome.sh"
+needs_tools "Debian's xvfb and xdotool" Xvfb xdotool
 
 passed=0
 failed=0
@@ -26,9 +28,9 @@ cleanup() {
     [ -n "$helper_pid" ] && kill "$helper_pid" 2>/dev/null
     stop_xvfb
     wait 2>/dev/null
-    rm -rf "$work"
+    scratch_done "$work"
 }
-trap cleanup EXIT
+trap 'exit_status=$?; cleanup' EXIT
 
 # ended_within SECONDS: whether the program ended within that time; its status is then in
 # $app_status and $app_pid is cleared.

@@ -23,7 +23,7 @@
 #                               its app id, title and client area "X,Y WxH" (logical pixels)
 #
 # The sanitizers' options pass through to the program, their suppression file copied where the
-# user can read it. The logs are in $wl_work/logs; WAYLAND_KEEP=1 keeps the scratch folder.
+# user can read it. The logs are in $wl_work/logs; a failed test keeps the scratch folder (tests/outcome.sh).
 
 wl_here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$wl_here/../harness.sh"
@@ -43,8 +43,8 @@ wl_launches=0
 
 wl_start() {
     local pointer=${1:-} tries capabilities
-    session_tools "Debian's sway, grim, wtype, util-linux and python3" \
-        sway swaymsg grim wtype unshare nsenter setpriv python3 || return 1
+    needs_tools "Debian's sway, grim, wtype, util-linux and python3" \
+        sway swaymsg grim wtype unshare nsenter setpriv python3
     throwaway_user Wayland || return 1
     wl_uid=$throwaway_uid
     wl_work=$(mktemp -d)
@@ -54,7 +54,7 @@ wl_start() {
     [ -z "$pointer" ] || cp "$pointer" "$wl_work/bin/virtual-pointer" || return 1
     chown -R "$wl_uid:$wl_uid" "$wl_work"
     chmod 755 "$wl_work"
-    trap -p EXIT | grep -q . || trap wl_stop EXIT
+    trap -p EXIT | grep -q . || trap 'exit_status=$?; wl_stop' EXIT
 
     # The namespace's first process is a shell that waits on sway, so that sway's end ends the
     # session too. It gets KILL when unshare ends (--kill-child, kept across the change of user by
@@ -161,10 +161,6 @@ wl_stop() {
         end_namespace "$wl_first" "$wl_ns_pid"
         wl_ns_pid=
     fi
-    if [ -n "$wl_work" ] && [ -z "${WAYLAND_KEEP:-}" ]; then
-        rm -rf "$wl_work"
-    elif [ -n "$wl_work" ]; then
-        echo "wayland: kept $wl_work"
-    fi
+    scratch_done "$wl_work"
     wl_work=
 }

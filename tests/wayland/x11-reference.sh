@@ -4,7 +4,8 @@
 # judge it against the same program on an X server (Xvfb): the client points they use, the
 # colours and the result line read off a picture, and the X11 references they are compared with.
 #
-#   x11_tools || exit 1     fails, naming the missing tool and its package, unless all are there
+#   x11_tools               skips (or fails under CI), naming the missing tool and its package,
+#                           unless all are there
 #   x11_references          the X11 window at scale 1, as $work/x11-NAME.png: at start (start),
 #                           after a click on the first digit's yellow swatch (swatch), then on
 #                           Calculate (calculate), then after "4k7" and Enter typed (typed); then
@@ -15,13 +16,7 @@
 # It runs $program, with $work/runtime (a 0700 folder) as its XDG_RUNTIME_DIR.
 
 x11_tools() {
-    local tool
-    for tool in Xvfb xdotool import convert compare tesseract; do
-        if ! command -v "$tool" >/dev/null; then
-            echo "FAIL: $tool is missing (Debian's xvfb, xdotool, imagemagick and tesseract-ocr provide these)"
-            return 1
-        fi
-    done
+    needs_tools "Debian's xvfb, xdotool, imagemagick and tesseract-ocr" Xvfb xdotool import convert compare tesseract
 }
 
 # Client points (logical pixels): the bands, the first digit's yellow swatch, Calculate.

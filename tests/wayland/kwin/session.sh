@@ -18,7 +18,7 @@
 #                               $kw_app_log
 #
 # The sanitizers' options pass through to the program, their suppression files copied beside
-# it. KWIN_KEEP=1 keeps the scratch folder.
+# it. A failed test keeps the scratch folder (tests/outcome.sh).
 
 kw_here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$kw_here/../../harness.sh"
@@ -35,11 +35,10 @@ kw_launches=0
 
 kw_start() {
     local tries why
-    session_tools "Debian's kwin-wayland, dbus, python3-dbus and util-linux" \
-        kwin_wayland dbus-run-session unshare nsenter setpriv || return 1
-    /usr/bin/python3 -c 'import dbus' 2>/dev/null ||
-        { echo "FAIL: /usr/bin/python3 has no dbus module (Debian's python3-dbus)"; return 1; }
-    [ "$(id -u)" -eq 0 ] || { echo "FAIL: the KWin harness needs root, for a PID namespace of its own"; return 1; }
+    needs_tools "Debian's kwin-wayland, dbus, python3-dbus and util-linux" \
+        kwin_wayland dbus-run-session unshare nsenter setpriv
+    /usr/bin/python3 -c 'import dbus' 2>/dev/null || missing "/usr/bin/python3 has no dbus module (Debian's python3-dbus)"
+    needs_root "the KWin harness runs in a PID namespace of its own"
     kw_work=$(mktemp -d)
     mkdir -p "$kw_work"/{home,config,runtime,bin,logs}
     chmod 700 "$kw_work/runtime"
@@ -62,7 +61,7 @@ kw_start() {
   <policy context="default"><allow send_destination="*" eavesdrop="true"/><allow eavesdrop="true"/><allow own="*"/></policy>
 </busconfig>
 EOF
-    trap -p EXIT | grep -q . || trap kw_stop EXIT
+    trap -p EXIT | grep -q . || trap 'exit_status=$?; kw_stop' EXIT
 
     # The namespace's first process is a shell that waits on KWin, so that KWin's end ends the
     # session too. It gets KILL when unshare ends (--kill-child), and unshare when this shell ends.
@@ -151,10 +150,6 @@ kw_stop() {
         kw_ns_pid=
     fi
     kw_first=
-    if [ -n "$kw_work" ] && [ -z "${KWIN_KEEP:-}" ]; then
-        rm -rf "$kw_work"
-    elif [ -n "$kw_work" ]; then
-        echo "kwin: kept $kw_work"
-    fi
+    scratch_done "$kw_work"
     kw_work=
 }

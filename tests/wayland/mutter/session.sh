@@ -20,7 +20,7 @@
 #
 # The sanitizers' options pass through to the program, their suppression files copied beside it.
 # The logs are in $mu_work/logs (mutter.log has its debug output and the requests it got);
-# WAYLAND_KEEP=1 keeps the scratch folder.
+# A failed test keeps the scratch folder (tests/outcome.sh).
 
 mu_here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$mu_here/../../harness.sh"
@@ -39,13 +39,13 @@ mu_display=wayland-mutter
 
 mu_start() {
     local answer end log
-    session_tools "Debian's mutter, pipewire, wireplumber, gstreamer1.0-pipewire, gstreamer1.0-tools, dbus, python3-gi and util-linux" \
-        mutter pipewire wireplumber gst-launch-1.0 dbus-run-session unshare nsenter setpriv || return 1
-    /usr/bin/python3 -c 'import gi' 2>/dev/null || { echo "FAIL: /usr/bin/python3 has no gi (Debian's python3-gi)"; return 1; }
+    needs_tools "Debian's mutter, pipewire, wireplumber, gstreamer1.0-pipewire, gstreamer1.0-tools, dbus, python3-gi and util-linux" \
+        mutter pipewire wireplumber gst-launch-1.0 dbus-run-session unshare nsenter setpriv
+    /usr/bin/python3 -c 'import gi' 2>/dev/null || missing "/usr/bin/python3 has no gi (Debian's python3-gi)"
     mu_work=$(mktemp -d)
     mkdir -p "$mu_work"/{home,runtime,bin,logs}
     chmod 700 "$mu_work/runtime"
-    trap -p EXIT | grep -q . || trap mu_stop EXIT
+    trap -p EXIT | grep -q . || trap 'exit_status=$?; mu_stop' EXIT
 
     # Commands go to session.py and answers come back through a FIFO each, which this shell holds
     # open both ways: so neither end ever blocks on opening, nor dies of a write to a closed pipe.
@@ -128,10 +128,6 @@ mu_stop() {
     fi
     [ -n "$mu_in" ] && exec {mu_in}>&- {mu_out}>&-
     mu_in= mu_out=
-    if [ -n "$mu_work" ] && [ -z "${WAYLAND_KEEP:-}" ]; then
-        rm -rf "$mu_work"
-    elif [ -n "$mu_work" ]; then
-        echo "wayland: kept $mu_work"
-    fi
+    scratch_done "$mu_work"
     mu_work=
 }
