@@ -59,8 +59,8 @@ mapfile -t build_packages <<<"$list"
 if $quick; then
     "$root/scripts/install.sh" "${build_packages[@]}"
     suite normal "$root/build" -- -L '^(unit|window)$'
-    left_out=$(ctest --test-dir "$root/build" --print-labels | sed -n 's/^  *//p' | grep -vxE 'unit|window' | paste -sd ' ')
-    echo "left out: the tiers ${left_out:-none} (bash scripts/test.sh runs them all)"
+    tiers=$(sed -n 's/^set(RISISTOR_TIERS \(.*\))$/\1/p' "$root/cmake/tiers.cmake")
+    echo "left out: the tiers $(tr ' ' '\n' <<<"$tiers" | grep -vxE 'unit|window' | paste -sd ' ') (bash scripts/test.sh runs them all)"
     exit $((failures > 0))
 fi
 
