@@ -15,14 +15,13 @@
 set -uo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# All of it in a PID namespace of its own, the X servers and Wine's own processes too.
+source "$here/harness.sh"
 wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
 wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
 if ! [ -x "$wine" ] || ! "$wine" --version >/dev/null 2>&1 || ! [ -x "$wineserver" ]; then
-    echo "SKIP: Wine cannot run here ($wine; Debian's wine64 provides it)"
-    exit 77
+    missing "Wine cannot run here ($wine; Debian's wine64 provides it)"
 fi
-# All of it in a PID namespace of its own, the X servers and Wine's own processes too.
-source "$here/harness.sh"
 in_own_namespace "$0" "$@"
 
 build=$(realpath "$1")
