@@ -17,12 +17,16 @@
 #include "vcl/translation.h"
 
 #include <QAccessible>
+#include <QGlyphRun>
+#include <QRawFont>
+#include <QTextLayout>
 #include <QHelpEvent>
 #include <QProcess>
 #include <QScrollArea>
 #include <QToolTip>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -137,6 +141,30 @@ const TExpected *Expected()
         if (qgetenv("LANG") == row.lang)
             return &row;
     return nullptr;
+}
+
+// The faces a label's text is drawn in, its own and those Qt falls back to, and the characters
+// none of them has a glyph for, which would show as boxes.
+struct TFacesDrawn
+{
+    QStringList families;
+    int missing = 0;
+};
+
+TFacesDrawn FacesDrawn(const TLabel &label)
+{
+    QTextLayout layout(ToQString(label.Caption()), FontToQFont(*label.Font()));
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    TFacesDrawn faces;
+    for (const QGlyphRun &run : layout.glyphRuns()) {
+        if (!faces.families.contains(run.rawFont().familyName()))
+            faces.families.append(run.rawFont().familyName());
+        const QList<quint32> glyphs = run.glyphIndexes();
+        faces.missing += int(std::count(glyphs.begin(), glyphs.end(), 0u));
+    }
+    return faces;
 }
 
 } // namespace
@@ -296,6 +324,16 @@ void TestLanguages::aLongRefusalLiesWholeInsideTheWindow()
         const TLabel *message = ShownMessage(*form);
         QVERIFY2(message, typed);
         CheckUncovered(*form, *message);
+        // In the faces the run is for: every character has its glyph, and the CJK face named
+        // draws those the window's face lacks.
+        const TFacesDrawn faces = FacesDrawn(*message);
+        const QString said = message->Caption().c_str() + QString(" in ") + faces.families.join(", ");
+        QVERIFY2(faces.missing == 0, qPrintable(said));
+        const QString cjkFace = qEnvironmentVariable("RISISTOR_CJK_FACE");
+        if (!cjkFace.isEmpty())
+            QVERIFY2(std::any_of(faces.families.begin(), faces.families.end(),
+                                 [&](const QString &family) { return family.startsWith(cjkFace, Qt::CaseInsensitive); }),
+                     qPrintable(said));
         QTest::keyClick(window, Qt::Key_Escape);
     }
 }
