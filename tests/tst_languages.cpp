@@ -232,7 +232,7 @@ private slots:
     void theResultCountsItsOhms();
     void aRefusalGivesItsReasonInIt();
     void typedColoursAndTheResultSayIt();
-    void aLongRefusalLiesWholeInsideTheWindow();
+    void longMessagesLieWholeInsideTheWindow();
     void aStartWithoutDisplaySaysItInIt();
     void theLanguageIsTheFirstThereIsATranslationFor_data();
     void theLanguageIsTheFirstThereIsATranslationFor();
@@ -312,9 +312,10 @@ void TestLanguages::typedColoursAndTheResultSayIt()
     QCOMPARE(QString::fromStdString(ResultAnnouncement("4710", *form->Risistor1)), QString(expected->announced4710));
 }
 
-void TestLanguages::aLongRefusalLiesWholeInsideTheWindow()
+void TestLanguages::longMessagesLieWholeInsideTheWindow()
 {
-    for (const char *typed : {"3%", "brown black black red gold brown", "4.7 k\u03A9 brown"}) {
+    // The longest refusals, and the confirmation of the longest colours with the longest result.
+    for (const char *typed : {"3%", "brown black black red gold brown", "4.7 k\u03A9 brown", "violet violet violet blue silver"}) {
         for (const QChar c : QString::fromUtf8(typed))
             for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
                 QKeyEvent key(type, c == ' ' ? int(Qt::Key_Space) : 0, Qt::NoModifier, QString(c));
