@@ -94,8 +94,12 @@ packages=(
     # KDE's compositor, which the KWin test runs the program on, with its Breeze window frame, and
     # the D-Bus bindings the test reads its windows and screen through.
     kwin-wayland kwin-style-breeze python3-dbus
-    # The sans face the fallback-font test sees once the stand-in is hidden.
-    fonts-dejavu-core
+    # The faces the tests draw in (tests/fonts-suite.conf): Qt's own sans, which the fallback-font
+    # test sees once the narrow faces are hidden, and the narrow face it sees once the stand-in is.
+    fonts-dejavu-core fonts-urw-base35
+    # The CJK faces Chinese and Japanese users have, the language tests run once with each: Noto
+    # Sans CJK, which their desktops install, and Droid Sans Fallback, which Ghostscript brings.
+    fonts-noto-cjk fonts-droid-fallback
     # What the packaging test validates and builds the Debian package with.
     desktop-file-utils appstream dpkg-dev file lintian man-db groff-base
     # Qt's own translations, whose texts the language tests hear in each language.

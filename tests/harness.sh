@@ -11,6 +11,9 @@
 #   sanitizer_options FOLDER                      sets sanitizer_env to the sanitizers' options
 #                                                 of this environment (NAME=VALUE), their
 #                                                 suppression files copied into FOLDER
+#   font_env                                      the fonts this environment names (tests/
+#                                                 fonts-suite.conf, as NAME=VALUE), for the
+#                                                 program started in a clean one
 #   end_namespace FIRST UNSHARE                   ends a PID namespace: KILL to its first process
 #                                                 FIRST ends every other, unshare (UNSHARE) reaps
 #                                                 it and ends; waits for that, up to 5 s
@@ -63,6 +66,11 @@ sanitizer_options() {
         sanitizer_env+=("$name=$value")
     done
 }
+
+font_env=()
+for name in FONTCONFIG_PATH FONTCONFIG_FILE; do
+    [ -z "${!name:-}" ] || font_env+=("$name=${!name}")
+done
 
 end_namespace() {
     local first=$1 unshare=$2

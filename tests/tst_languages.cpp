@@ -17,12 +17,16 @@
 #include "vcl/translation.h"
 
 #include <QAccessible>
+#include <QGlyphRun>
+#include <QRawFont>
+#include <QTextLayout>
 #include <QHelpEvent>
 #include <QProcess>
 #include <QScrollArea>
 #include <QToolTip>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -139,6 +143,30 @@ const TExpected *Expected()
     return nullptr;
 }
 
+// The faces a label's text is drawn in, its own and those Qt falls back to, and the characters
+// none of them has a glyph for, which would show as boxes.
+struct TFacesDrawn
+{
+    QStringList families;
+    int missing = 0;
+};
+
+TFacesDrawn FacesDrawn(const TLabel &label)
+{
+    QTextLayout layout(ToQString(label.Caption()), FontToQFont(*label.Font()));
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    TFacesDrawn faces;
+    for (const QGlyphRun &run : layout.glyphRuns()) {
+        if (!faces.families.contains(run.rawFont().familyName()))
+            faces.families.append(run.rawFont().familyName());
+        const QList<quint32> glyphs = run.glyphIndexes();
+        faces.missing += int(std::count(glyphs.begin(), glyphs.end(), 0u));
+    }
+    return faces;
+}
+
 } // namespace
 
 class TestLanguages : public QObject
@@ -204,7 +232,7 @@ private slots:
     void theResultCountsItsOhms();
     void aRefusalGivesItsReasonInIt();
     void typedColoursAndTheResultSayIt();
-    void aLongRefusalLiesWholeInsideTheWindow();
+    void longMessagesLieWholeInsideTheWindow();
     void aStartWithoutDisplaySaysItInIt();
     void theLanguageIsTheFirstThereIsATranslationFor_data();
     void theLanguageIsTheFirstThereIsATranslationFor();
@@ -284,9 +312,10 @@ void TestLanguages::typedColoursAndTheResultSayIt()
     QCOMPARE(QString::fromStdString(ResultAnnouncement("4710", *form->Risistor1)), QString(expected->announced4710));
 }
 
-void TestLanguages::aLongRefusalLiesWholeInsideTheWindow()
+void TestLanguages::longMessagesLieWholeInsideTheWindow()
 {
-    for (const char *typed : {"3%", "brown black black red gold brown", "4.7 k\u03A9 brown"}) {
+    // The longest refusals, and the confirmation of the longest colours with the longest result.
+    for (const char *typed : {"3%", "brown black black red gold brown", "4.7 k\u03A9 brown", "violet violet violet blue silver"}) {
         for (const QChar c : QString::fromUtf8(typed))
             for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
                 QKeyEvent key(type, c == ' ' ? int(Qt::Key_Space) : 0, Qt::NoModifier, QString(c));
@@ -296,6 +325,16 @@ void TestLanguages::aLongRefusalLiesWholeInsideTheWindow()
         const TLabel *message = ShownMessage(*form);
         QVERIFY2(message, typed);
         CheckUncovered(*form, *message);
+        // In the faces the run is for: every character has its glyph, and the CJK face named
+        // draws those the window's face lacks.
+        const TFacesDrawn faces = FacesDrawn(*message);
+        const QString said = message->Caption().c_str() + QString(" in ") + faces.families.join(", ");
+        QVERIFY2(faces.missing == 0, qPrintable(said));
+        const QString cjkFace = qEnvironmentVariable("RISISTOR_CJK_FACE");
+        if (!cjkFace.isEmpty())
+            QVERIFY2(std::any_of(faces.families.begin(), faces.families.end(),
+                                 [&](const QString &family) { return family.startsWith(cjkFace, Qt::CaseInsensitive); }),
+                     qPrintable(said));
         QTest::keyClick(window, Qt::Key_Escape);
     }
 }

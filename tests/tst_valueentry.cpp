@@ -74,6 +74,8 @@ private slots:
     void aSignOrAnAmbiguousPrefixChangesNothingAndSaysWhy();
     void typedColoursSetTheBandsAndCalculate();
     void aRefusalLiesWholeInsideTheWindow();
+    void aMessageCutOffOrCoveredIsFound_data();
+    void aMessageCutOffOrCoveredIsFound();
     void leavingTheWindowCloses();
     void theUsersDecimalSeparator();
 
@@ -517,6 +519,58 @@ void TestValueEntry::aRefusalLiesWholeInsideTheWindow()
     QTest::keyClick(window, Qt::Key_Return);
     QVERIFY(Message());
     CheckUncovered(*form, *Message());
+}
+
+// The check of a shown message, on labels placed to fail it, and on one that passes.
+namespace {
+enum TPlace { atTheMessage, narrowed, overTheDigitsCaptions, pastTheLeftEdge };
+}
+Q_DECLARE_METATYPE(TPlace)
+
+void TestValueEntry::aMessageCutOffOrCoveredIsFound_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("wrapped");
+    QTest::addColumn<TPlace>("place");
+    QTest::addColumn<QString>("fault");
+
+    const QString sentence = "a message long enough to take two lines or three in the place it has";
+    QTest::newRow("shown whole") << sentence << true << atTheMessage << QString();
+    QTest::newRow("narrower than its one line") << sentence << false << narrowed << "drawn over";
+    // Marks stacked on a capital rise above the face's ascent, out of the label's box.
+    QTest::newRow("ink above its line") << QString::fromUtf8("A\u0302\u0304\u0302\u0304 rises above the line") << true
+                                        << atTheMessage << "drawn over";
+    QTest::newRow("over the digits' captions") << sentence << true << overTheDigitsCaptions << "meets";
+    QTest::newRow("past the window's left edge") << sentence << true << pastTheLeftEdge << "outside the window";
+}
+
+void TestValueEntry::aMessageCutOffOrCoveredIsFound()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, wrapped);
+    QFETCH(TPlace, place);
+    QFETCH(QString, fault);
+    Type("3%");
+    QTest::keyClick(window, Qt::Key_Return);
+    TLabel *message = Message();
+    QVERIFY(message);
+    message->SetVisible(false);
+    auto *label = new TLabel(form.get());
+    label->SetParent(form.get());
+    label->Font()->SetHeight(message->Font()->Height());
+    label->SetBounds(message->Left(), message->Top(), message->Width(), message->Height());
+    label->SetWordWrap(wrapped);
+    label->SetCaption(text.toStdString());
+    TRect box = label->BoundsRect();
+    switch (place) {
+    case atTheMessage: break;
+    case narrowed: box.Right = box.Left + message->Width() / 4; break;
+    case overTheDigitsCaptions: box = {box.Left, form->Lbl1cijfer->Top(), box.Right, form->Lbl1cijfer->Top() + box.Height()}; break;
+    case pastTheLeftEdge: box = {-box.Width() / 2, box.Top, box.Width() - box.Width() / 2, box.Bottom}; break;
+    }
+    label->SetBounds(box.Left, box.Top, box.Width(), box.Height());
+    const QString found = HowShownBadly(*form, *label);
+    QVERIFY2(fault.isEmpty() ? found.isEmpty() : found.contains(fault), qPrintable(found));
 }
 
 void TestValueEntry::leavingTheWindowCloses()

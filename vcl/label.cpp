@@ -11,23 +11,36 @@
 #include <QPainter>
 #include <QTextLayout>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace {
 
+// A line of a wrapped text, and how far the faces it falls back to for characters the font's own
+// face lacks (Chinese and Japanese, in most faces) reach above its ascent and below its descent:
+// the line takes that much more room, so that their glyphs show whole.
+struct TWrappedLine
+{
+    QString text;
+    qreal above = 0, below = 0;
+};
+
 // The text broken into lines that fit the width: between words where it can be, inside a word
 // only where the word alone is wider.
-std::vector<QString> WrappedLines(const QFont &font, const QString &text, int width)
+std::vector<TWrappedLine> WrappedLines(const QFont &font, const QString &text, int width)
 {
+    const QFontMetricsF metrics(font);
     QTextLayout layout(text, font);
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);
-    std::vector<QString> lines;
+    std::vector<TWrappedLine> lines;
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(width);
-        lines.push_back(text.mid(line.textStart(), line.textLength()));
+        lines.push_back({text.mid(line.textStart(), line.textLength()), std::max<qreal>(0, line.ascent() - metrics.ascent()),
+                         std::max<qreal>(0, line.descent() - metrics.descent())});
     }
     layout.endLayout();
     return lines;
@@ -55,9 +68,10 @@ void TLabel::Paint(QPainter &painter)
         painter.setFont(font);
         const QFontMetricsF metrics(font);
         qreal baseline = metrics.ascent();
-        for (const QString &line : WrappedLines(font, DisplayText(), Width())) {
-            painter.drawText(QPointF(0, baseline), line);
-            baseline += metrics.height();
+        for (const TWrappedLine &line : WrappedLines(font, DisplayText(), Width())) {
+            baseline += line.above;
+            painter.drawText(QPointF(0, baseline), line.text);
+            baseline += metrics.height() + line.below;
         }
         return;
     }
@@ -121,8 +135,11 @@ void TLabel::AdjustSize()
     FMeasured = request;
     if (FWordWrap) {
         const QFont font = FontToQFont(*Font());
-        const auto lines = int(WrappedLines(font, text, Width()).size());
-        SetBounds(Left(), Top(), Width(), lines * QFontMetrics(font).height());
+        const auto lines = WrappedLines(font, text, Width());
+        qreal beyond = 0;
+        for (const TWrappedLine &line : lines)
+            beyond += line.above + line.below;
+        SetBounds(Left(), Top(), Width(), int(lines.size()) * QFontMetrics(font).height() + int(std::ceil(beyond)));
         return;
     }
     const QSize extent = TextExtent(*Font(), text);

@@ -13,7 +13,8 @@
 // A line of text on its own background: it fills its box with its Color, draws its Caption in
 // its Font, and sizes itself to the text, keeping its left edge (an empty text measures as one
 // space). With WordWrap it keeps its width instead, breaks its text into lines between words
-// to fit it, and sizes its height to the lines.
+// to fit it, and sizes its height to the lines: each a line of its font, and taller where a face
+// Qt falls back to for characters the font lacks reaches above or below it.
 class TLabel : public TGraphicControl
 {
 public:

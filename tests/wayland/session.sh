@@ -125,7 +125,7 @@ wl_launch() {
     sanitizer_options "$wl_work/bin"
     wl_launches=$((wl_launches + 1))
     "${wl_enter[@]}" QT_QPA_PLATFORM=wayland LC_ALL=C.UTF-8 DBUS_SESSION_BUS_ADDRESS=disabled: \
-        "${sanitizer_env[@]}" "$@" "$wl_work/bin/${program##*/}" \
+        "${sanitizer_env[@]}" "${font_env[@]}" "$@" "$wl_work/bin/${program##*/}" \
         >"$wl_work/logs/program-$wl_launches.log" 2>&1 &
     wl_app_pid=$!
     wl_app_log=$wl_work/logs/program-$wl_launches.log

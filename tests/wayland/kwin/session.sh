@@ -129,7 +129,7 @@ kw_launch() {
     kw_launches=$((kw_launches + 1))
     kw_app_log=$kw_work/logs/program-$kw_launches.log
     "${kw_enter[@]}" QT_QPA_PLATFORM=wayland LC_ALL=C.UTF-8 DBUS_SESSION_BUS_ADDRESS=disabled: \
-        "${sanitizer_env[@]}" "$kw_work/bin/${program##*/}" \
+        "${sanitizer_env[@]}" "${font_env[@]}" "$kw_work/bin/${program##*/}" \
         >"$kw_work/logs/program-$kw_launches.out" 2>"$kw_app_log" &
     kw_app_pid=$!
     # nsenter's child, in the namespace, is the program.

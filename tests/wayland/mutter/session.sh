@@ -106,7 +106,7 @@ mu_launch() {
     sanitizer_options "$mu_work/bin"
     mu_app_log=$mu_work/logs/program.log
     "${mu_enter[@]}" QT_QPA_PLATFORM=wayland LC_ALL=C.UTF-8 DBUS_SESSION_BUS_ADDRESS=disabled: \
-        "${sanitizer_env[@]}" "$mu_work/bin/${program##*/}" >"$mu_app_log" 2>&1 &
+        "${sanitizer_env[@]}" "${font_env[@]}" "$mu_work/bin/${program##*/}" >"$mu_app_log" 2>&1 &
     mu_app_pid=$!
     # nsenter's child, in the namespace, is the program.
     if launched "$mu_app_pid"; then
