@@ -30,7 +30,9 @@ export SPOKEN_LOG=$work/spoken.log
 : >"$SPOKEN_LOG"
 socket=$work/speechd.sock
 export SPEECHD_ADDRESS="unix_socket:$socket"
-speech-dispatcher --run-single --timeout 0 --config-dir "$config" --log-dir "$work" \
+# A pid file of its own: the default one is the user's, and another speech-dispatcher of theirs
+# (a test run beside this one, say) would make this one refuse to start.
+speech-dispatcher --run-single --timeout 0 --config-dir "$config" --log-dir "$work" --pid-file "$work/speechd.pid" \
     --communication-method unix_socket --socket-path "$socket" >"$work/speechd.out" 2>&1 &
 speechd=$!
 for _ in $(seq 100); do
