@@ -84,11 +84,8 @@ std::string WhyNot(const TTriedPlatform &platform)
 #endif
         return Arg(Translate("start", "unknown window-system platform %1 (%2)"), {Quoted(name), "QT_QPA_PLATFORM"});
     }
-    if (wayland) {
-        if (qEnvironmentVariableIsSet("WAYLAND_SOCKET"))
-            return Arg(Translate("start", "cannot connect to the Wayland compositor through %1"), {"WAYLAND_SOCKET"});
-        return Arg(Translate("start", "cannot connect to the Wayland display %1"), {WaylandDisplayName()});
-    }
+    if (wayland)
+        return WhyNoWaylandConnection();
     if (x11) {
         if (!qEnvironmentVariableIsEmpty("DISPLAY"))
             return Arg(Translate("start", "cannot open display %1"), {Quoted(qgetenv("DISPLAY"))});
