@@ -43,14 +43,22 @@ def global_(registry, name, interface, version=1):
     return message(registry, 0, struct.pack("<I", name) + string(interface) + struct.pack("<I", version))
 
 
-def requests(connection):
-    """The client's first two requests, get_registry and sync: the ids it gave them."""
+def received(connection, size):
+    """The next size bytes the client sends, or None where it closes first."""
     data = b""
-    while len(data) < 24:
-        more = connection.recv(24 - len(data))
+    while len(data) < size:
+        more = connection.recv(size - len(data))
         if not more:
             return None
         data += more
+    return data
+
+
+def requests(connection):
+    """The client's first two requests, get_registry and sync: the ids it gave them."""
+    data = received(connection, 24)
+    if data is None:
+        return None
     (registry,) = struct.unpack_from("<I", data, 8)
     (callback,) = struct.unpack_from("<I", data, 20)
     return registry, callback
@@ -58,25 +66,17 @@ def requests(connection):
 
 def bound(connection, interface):
     """Reads the client's requests until it binds the interface: the id it gave it, or None."""
-    while True:
-        header = b""
-        while len(header) < 8:
-            more = connection.recv(8 - len(header))
-            if not more:
-                return None
-            header += more
+    while (header := received(connection, 8)) is not None:
         object_id, size_opcode = struct.unpack("<II", header)
-        payload = b""
-        while len(payload) < (size_opcode >> 16) - 8:
-            more = connection.recv((size_opcode >> 16) - 8 - len(payload))
-            if not more:
-                return None
-            payload += more
+        payload = received(connection, (size_opcode >> 16) - 8)
+        if payload is None:
+            return None
         # wl_registry.bind: the global's name, the interface, its version and the new id.
         if size_opcode & 0xFFFF == 0 and object_id != 1:
             (length,) = struct.unpack_from("<I", payload, 4)
             if payload[8:8 + length - 1] == interface.encode():
                 return struct.unpack_from("<I", payload, len(payload) - 4)[0]
+    return None
 
 
 def send_all(connection, data):
@@ -137,13 +137,17 @@ def frame_globals(connection):
 
 def unresponsive(connection):
     wm_base = frame_globals(connection)
-    send_all(connection, message(1, 0, struct.pack("<II", wm_base, 6) + string("xdg_wm_base was not answered in time")))
+    if wm_base is not None:
+        send_all(connection, message(1, 0, struct.pack("<II", wm_base, 6) + string("xdg_wm_base was not answered in time")))
 
 
 def stops_reading(connection):
     """Reads nothing more once the client asks for a frame, and pings it: the client's answers,
     a pong each, fill the connection, far more than the socket holds."""
-    pings = message(frame_globals(connection), 0, struct.pack("<I", 1)) * 1000
+    wm_base = frame_globals(connection)
+    if wm_base is None:
+        return
+    pings = message(wm_base, 0, struct.pack("<I", 1)) * 1000
     for _ in range(1000):
         try:
             connection.sendall(pings)
