@@ -15,7 +15,6 @@
 
 #if !defined(_WIN32)
 #include <sys/un.h>
-#endif
 
 namespace {
 
@@ -23,6 +22,7 @@ namespace {
 bool waylandPathTooLong = false;
 
 } // namespace
+#endif
 
 bool WaylandFirst()
 {

@@ -146,8 +146,9 @@ TWait Wait(TProbe &probe, TClock::time_point deadline, TDone done)
 }
 
 // libwayland gives the compositor's own words on a protocol error only in the line it logs as
-// the error comes, "interface@id: error code: words" (or "[destroyed object]: ..."), before it
-// takes the connection for failed.
+// the error comes, "interface@id: error code: words", before it takes the connection for failed:
+// its format holds these words of libwayland's (later versions write "#" for "@").
+constexpr const char *protocolErrorFormat = "error %d: %s";
 bool protocolErrorLogged = false;
 char protocolErrorWords[sizeof TWaylandProtocolError::text];
 
@@ -266,8 +267,7 @@ void Log(const char *format, va_list arguments)
             std::vfprintf(stderr, format, arguments);
         return;
     }
-    // The line of a protocol error: libwayland's words, which a later one may change.
-    if (std::strstr(format, "error %d: %s")) {
+    if (std::strstr(format, protocolErrorFormat)) {
         char line[4096 + sizeof protocolErrorWords];
         std::vsnprintf(line, sizeof line, format, arguments);
         KeepProtocolErrorWords(line);
