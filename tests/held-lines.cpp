@@ -53,12 +53,15 @@ int main(int argc, char **argv)
     HoldQtMessages();
     std::vector<std::thread> loggers;
     for (int thread = 0; thread < threads; ++thread)
-        loggers.emplace_back([thread] {
+        loggers.emplace_back([thread, signalled] {
             for (int line = 0; line < linesEach; ++line) {
                 qWarning("%s", Line(thread, line).c_str());
                 ++logged;
                 std::this_thread::sleep_for(std::chrono::microseconds(50));
             }
+            // Still there to take the signal, should the main thread come to send it late.
+            if (signalled)
+                std::this_thread::sleep_for(std::chrono::seconds(10));
         });
     if (signalled) {
         // The main thread takes no SIGTERM, so it comes on a thread as that thread logs; early,
