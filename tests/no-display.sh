@@ -101,6 +101,12 @@ case_ "a Wayland display that is not there, and no X" 1 \
     "cannot connect to the Wayland display \"bogus\"; cannot open an X display: DISPLAY is not set" -- WAYLAND_DISPLAY=bogus
 case_ "neither display there" 1 "cannot connect to the Wayland display \"bogus\"; cannot open display \":$stale\"" -- \
     WAYLAND_DISPLAY=bogus DISPLAY=":$stale"
+# A socket's address holds 107 bytes of path: libwayland says its own line on a longer one unless
+# the program keeps it from it.
+too_long=$(printf 'x%.0s' $(seq 110))
+case_ "a Wayland display path too long for a socket, and no X" 1 \
+    "cannot connect to the Wayland display \"/tmp/$too_long\": its socket path is longer than the 107 bytes a socket address holds; cannot open an X display: DISPLAY is not set" -- \
+    WAYLAND_DISPLAY="/tmp/$too_long"
 case_ "an unknown platform" 1 "unknown window-system platform \"bogus\" (QT_QPA_PLATFORM)" -- QT_QPA_PLATFORM=bogus
 case_ "Wayland asked for, no compositor, a working X display" 1 "cannot connect to the Wayland display \"wayland-0\"" -- \
     QT_QPA_PLATFORM=wayland DISPLAY=":$open"
@@ -118,6 +124,9 @@ case_ "Wayland, the connection handed over" 124 "" python3 "$here/wayland-socket
 case_ "a stale Wayland display beside a working X display" 124 \
     "cannot connect to the Wayland display \"bogus\"; the window opens on the X display \":$open\" instead" -- \
     WAYLAND_DISPLAY=bogus DISPLAY=":$open"
+case_ "a Wayland display too long for a socket in its runtime folder, beside a working X display" 124 \
+    "cannot connect to the Wayland display \"$too_long\": its socket path is longer than the 107 bytes a socket address holds; the window opens on the X display \":$open\" instead" -- \
+    WAYLAND_DISPLAY="$too_long" "$wayland" DISPLAY=":$open"
 case_ "the Wayland plugin not installed, XWayland there" 124 \
     "the Wayland platform plugin is not installed (Debian's package qt6-wayland); the window opens on the X display \":$open\" instead" \
     "${no_wayland_plugin[@]}" -- WAYLAND_DISPLAY=wayland-0 "$wayland" DISPLAY=":$open"

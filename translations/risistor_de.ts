@@ -350,6 +350,19 @@
         <source>the Wayland display %1 answered with what is not the Wayland protocol</source>
         <translation>das Wayland-Display %1 hat nicht im Wayland-Protokoll geantwortet</translation>
     </message>
+    <message>
+        <source>cannot connect to the Wayland display %1: its socket path is longer than the %2 bytes a socket address holds</source>
+        <translation>keine Verbindung zum Wayland-Display %1: sein Socket-Pfad ist länger als die %2 Bytes, die eine Socket-Adresse fasst</translation>
+    </message>
+    <message>
+        <source>the Wayland display %1 raised protocol error %2 of %3 on object %4: %5</source>
+        <extracomment>%2 is the error&apos;s number among those of the interface %3, such as wl_display.</extracomment>
+        <translation>das Wayland-Display %1 hat den Protokollfehler %2 von %3 an Objekt %4 gemeldet: %5</translation>
+    </message>
+    <message>
+        <source>the Wayland display %1 stopped reading what the program sent it</source>
+        <translation>das Wayland-Display %1 hat aufgehört zu lesen, was das Programm ihm schickt</translation>
+    </message>
 </context>
 <context>
     <name>swatch</name>

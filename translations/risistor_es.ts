@@ -350,6 +350,19 @@
         <source>the Wayland display %1 answered with what is not the Wayland protocol</source>
         <translation>la pantalla Wayland %1 ha respondido con algo que no es el protocolo Wayland</translation>
     </message>
+    <message>
+        <source>cannot connect to the Wayland display %1: its socket path is longer than the %2 bytes a socket address holds</source>
+        <translation>no se puede conectar con la pantalla Wayland %1: su ruta de socket supera los %2 bytes que admite una dirección de socket</translation>
+    </message>
+    <message>
+        <source>the Wayland display %1 raised protocol error %2 of %3 on object %4: %5</source>
+        <extracomment>%2 is the error&apos;s number among those of the interface %3, such as wl_display.</extracomment>
+        <translation>la pantalla Wayland %1 ha señalado el error de protocolo %2 de %3 en el objeto %4: %5</translation>
+    </message>
+    <message>
+        <source>the Wayland display %1 stopped reading what the program sent it</source>
+        <translation>la pantalla Wayland %1 ha dejado de leer lo que le envía el programa</translation>
+    </message>
 </context>
 <context>
     <name>swatch</name>

@@ -350,6 +350,19 @@
         <source>the Wayland display %1 answered with what is not the Wayland protocol</source>
         <translation>l’affichage Wayland %1 a répondu par autre chose que le protocole Wayland</translation>
     </message>
+    <message>
+        <source>cannot connect to the Wayland display %1: its socket path is longer than the %2 bytes a socket address holds</source>
+        <translation>impossible de se connecter à l’affichage Wayland %1&#xa0;: son chemin de socket dépasse les %2 octets que peut contenir une adresse de socket</translation>
+    </message>
+    <message>
+        <source>the Wayland display %1 raised protocol error %2 of %3 on object %4: %5</source>
+        <extracomment>%2 is the error&apos;s number among those of the interface %3, such as wl_display.</extracomment>
+        <translation>l’affichage Wayland %1 a signalé l’erreur de protocole %2 de %3 sur l’objet %4&#xa0;: %5</translation>
+    </message>
+    <message>
+        <source>the Wayland display %1 stopped reading what the program sent it</source>
+        <translation>l’affichage Wayland %1 a cessé de lire ce que le programme lui envoie</translation>
+    </message>
 </context>
 <context>
     <name>swatch</name>

@@ -350,6 +350,19 @@
         <source>the Wayland display %1 answered with what is not the Wayland protocol</source>
         <translation>il display Wayland %1 ha risposto con qualcosa che non è il protocollo Wayland</translation>
     </message>
+    <message>
+        <source>cannot connect to the Wayland display %1: its socket path is longer than the %2 bytes a socket address holds</source>
+        <translation>impossibile connettersi al display Wayland %1: il suo percorso del socket supera i %2 byte che un indirizzo di socket può contenere</translation>
+    </message>
+    <message>
+        <source>the Wayland display %1 raised protocol error %2 of %3 on object %4: %5</source>
+        <extracomment>%2 is the error&apos;s number among those of the interface %3, such as wl_display.</extracomment>
+        <translation>il display Wayland %1 ha segnalato l&apos;errore di protocollo %2 di %3 sull&apos;oggetto %4: %5</translation>
+    </message>
+    <message>
+        <source>the Wayland display %1 stopped reading what the program sent it</source>
+        <translation>il display Wayland %1 ha smesso di leggere ciò che il programma gli invia</translation>
+    </message>
 </context>
 <context>
     <name>swatch</name>

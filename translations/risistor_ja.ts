@@ -340,6 +340,19 @@
         <source>the Wayland display %1 answered with what is not the Wayland protocol</source>
         <translation>Wayland ディスプレイ %1 が Wayland プロトコルではない応答を返しました</translation>
     </message>
+    <message>
+        <source>cannot connect to the Wayland display %1: its socket path is longer than the %2 bytes a socket address holds</source>
+        <translation>Wayland ディスプレイ %1 に接続できません：ソケットのパスが、ソケットアドレスに収まる %2 バイトを超えています</translation>
+    </message>
+    <message>
+        <source>the Wayland display %1 raised protocol error %2 of %3 on object %4: %5</source>
+        <extracomment>%2 is the error&apos;s number among those of the interface %3, such as wl_display.</extracomment>
+        <translation>Wayland ディスプレイ %1 がオブジェクト %4 について %3 のプロトコルエラー %2 を通知しました：%5</translation>
+    </message>
+    <message>
+        <source>the Wayland display %1 stopped reading what the program sent it</source>
+        <translation>Wayland ディスプレイ %1 がプログラムから送られたデータを読まなくなりました</translation>
+    </message>
 </context>
 <context>
     <name>swatch</name>

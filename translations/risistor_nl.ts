@@ -350,6 +350,19 @@
         <source>the Wayland display %1 answered with what is not the Wayland protocol</source>
         <translation>het Wayland-scherm %1 antwoordde niet in het Wayland-protocol</translation>
     </message>
+    <message>
+        <source>cannot connect to the Wayland display %1: its socket path is longer than the %2 bytes a socket address holds</source>
+        <translation>kan geen verbinding maken met het Wayland-scherm %1: het socketpad is langer dan de %2 bytes die een socketadres bevat</translation>
+    </message>
+    <message>
+        <source>the Wayland display %1 raised protocol error %2 of %3 on object %4: %5</source>
+        <extracomment>%2 is the error&apos;s number among those of the interface %3, such as wl_display.</extracomment>
+        <translation>het Wayland-scherm %1 meldde protocolfout %2 van %3 op object %4: %5</translation>
+    </message>
+    <message>
+        <source>the Wayland display %1 stopped reading what the program sent it</source>
+        <translation>het Wayland-scherm %1 is gestopt met lezen wat het programma stuurt</translation>
+    </message>
 </context>
 <context>
     <name>swatch</name>

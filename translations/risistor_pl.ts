@@ -360,6 +360,19 @@
         <source>the Wayland display %1 answered with what is not the Wayland protocol</source>
         <translation>wyświetlacz Wayland %1 odpowiedział czymś, co nie jest protokołem Wayland</translation>
     </message>
+    <message>
+        <source>cannot connect to the Wayland display %1: its socket path is longer than the %2 bytes a socket address holds</source>
+        <translation>nie można połączyć się z wyświetlaczem Wayland %1: ścieżka jego gniazda jest dłuższa niż %2 bajtów, które mieści adres gniazda</translation>
+    </message>
+    <message>
+        <source>the Wayland display %1 raised protocol error %2 of %3 on object %4: %5</source>
+        <extracomment>%2 is the error&apos;s number among those of the interface %3, such as wl_display.</extracomment>
+        <translation>wyświetlacz Wayland %1 zgłosił błąd protokołu %2 interfejsu %3 dla obiektu %4: %5</translation>
+    </message>
+    <message>
+        <source>the Wayland display %1 stopped reading what the program sent it</source>
+        <translation>wyświetlacz Wayland %1 przestał odczytywać to, co wysyła mu program</translation>
+    </message>
 </context>
 <context>
     <name>swatch</name>

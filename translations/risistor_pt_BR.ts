@@ -350,6 +350,19 @@
         <source>the Wayland display %1 answered with what is not the Wayland protocol</source>
         <translation>o display Wayland %1 respondeu com algo que não é o protocolo Wayland</translation>
     </message>
+    <message>
+        <source>cannot connect to the Wayland display %1: its socket path is longer than the %2 bytes a socket address holds</source>
+        <translation>não é possível conectar ao display Wayland %1: o caminho do seu socket passa dos %2 bytes que cabem em um endereço de socket</translation>
+    </message>
+    <message>
+        <source>the Wayland display %1 raised protocol error %2 of %3 on object %4: %5</source>
+        <extracomment>%2 is the error&apos;s number among those of the interface %3, such as wl_display.</extracomment>
+        <translation>o display Wayland %1 acusou o erro de protocolo %2 de %3 no objeto %4: %5</translation>
+    </message>
+    <message>
+        <source>the Wayland display %1 stopped reading what the program sent it</source>
+        <translation>o display Wayland %1 parou de ler o que o programa lhe envia</translation>
+    </message>
 </context>
 <context>
     <name>swatch</name>

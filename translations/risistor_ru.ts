@@ -360,6 +360,19 @@
         <source>the Wayland display %1 answered with what is not the Wayland protocol</source>
         <translation>дисплей Wayland %1 ответил не по протоколу Wayland</translation>
     </message>
+    <message>
+        <source>cannot connect to the Wayland display %1: its socket path is longer than the %2 bytes a socket address holds</source>
+        <translation>не удаётся подключиться к дисплею Wayland %1: путь к его сокету длиннее %2 байт, которые вмещает адрес сокета</translation>
+    </message>
+    <message>
+        <source>the Wayland display %1 raised protocol error %2 of %3 on object %4: %5</source>
+        <extracomment>%2 is the error&apos;s number among those of the interface %3, such as wl_display.</extracomment>
+        <translation>дисплей Wayland %1 сообщил об ошибке протокола %2 интерфейса %3 для объекта %4: %5</translation>
+    </message>
+    <message>
+        <source>the Wayland display %1 stopped reading what the program sent it</source>
+        <translation>дисплей Wayland %1 перестал читать то, что ему отправляет программа</translation>
+    </message>
 </context>
 <context>
     <name>swatch</name>

@@ -360,6 +360,19 @@
         <source>the Wayland display %1 answered with what is not the Wayland protocol</source>
         <translation>дисплей Wayland %1 відповів не за протоколом Wayland</translation>
     </message>
+    <message>
+        <source>cannot connect to the Wayland display %1: its socket path is longer than the %2 bytes a socket address holds</source>
+        <translation>не вдається під’єднатися до дисплея Wayland %1: шлях до його сокета довший за %2 байтів, які вміщує адреса сокета</translation>
+    </message>
+    <message>
+        <source>the Wayland display %1 raised protocol error %2 of %3 on object %4: %5</source>
+        <extracomment>%2 is the error&apos;s number among those of the interface %3, such as wl_display.</extracomment>
+        <translation>дисплей Wayland %1 повідомив про помилку протоколу %2 інтерфейсу %3 для об’єкта %4: %5</translation>
+    </message>
+    <message>
+        <source>the Wayland display %1 stopped reading what the program sent it</source>
+        <translation>дисплей Wayland %1 перестав читати те, що йому надсилає програма</translation>
+    </message>
 </context>
 <context>
     <name>swatch</name>

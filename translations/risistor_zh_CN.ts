@@ -340,6 +340,19 @@
         <source>the Wayland display %1 answered with what is not the Wayland protocol</source>
         <translation>Wayland 显示 %1 的应答不符合 Wayland 协议</translation>
     </message>
+    <message>
+        <source>cannot connect to the Wayland display %1: its socket path is longer than the %2 bytes a socket address holds</source>
+        <translation>无法连接到 Wayland 显示 %1：其套接字路径超过了套接字地址所能容纳的 %2 字节</translation>
+    </message>
+    <message>
+        <source>the Wayland display %1 raised protocol error %2 of %3 on object %4: %5</source>
+        <extracomment>%2 is the error&apos;s number among those of the interface %3, such as wl_display.</extracomment>
+        <translation>Wayland 显示 %1 报告了 %3 的协议错误 %2（对象 %4）：%5</translation>
+    </message>
+    <message>
+        <source>the Wayland display %1 stopped reading what the program sent it</source>
+        <translation>Wayland 显示 %1 不再读取程序发送给它的内容</translation>
+    </message>
 </context>
 <context>
     <name>swatch</name>

@@ -43,17 +43,40 @@ def global_(registry, name, interface, version=1):
     return message(registry, 0, struct.pack("<I", name) + string(interface) + struct.pack("<I", version))
 
 
-def requests(connection):
-    """The client's first two requests, get_registry and sync: the ids it gave them."""
+def received(connection, size):
+    """The next size bytes the client sends, or None where it closes first."""
     data = b""
-    while len(data) < 24:
-        more = connection.recv(24 - len(data))
+    while len(data) < size:
+        more = connection.recv(size - len(data))
         if not more:
             return None
         data += more
+    return data
+
+
+def requests(connection):
+    """The client's first two requests, get_registry and sync: the ids it gave them."""
+    data = received(connection, 24)
+    if data is None:
+        return None
     (registry,) = struct.unpack_from("<I", data, 8)
     (callback,) = struct.unpack_from("<I", data, 20)
     return registry, callback
+
+
+def bound(connection, interface):
+    """Reads the client's requests until it binds the interface: the id it gave it, or None."""
+    while (header := received(connection, 8)) is not None:
+        object_id, size_opcode = struct.unpack("<II", header)
+        payload = received(connection, (size_opcode >> 16) - 8)
+        if payload is None:
+            return None
+        # wl_registry.bind: the global's name, the interface, its version and the new id.
+        if size_opcode & 0xFFFF == 0 and object_id != 1:
+            (length,) = struct.unpack_from("<I", payload, 4)
+            if payload[8:8 + length - 1] == interface.encode():
+                return struct.unpack_from("<I", payload, len(payload) - 4)[0]
+    return None
 
 
 def send_all(connection, data):
@@ -97,6 +120,41 @@ def noise(seed):
     return answer
 
 
+def protocol_error(object_id, code, words):
+    def answer(connection):
+        requests(connection)
+        send_all(connection, message(1, 0, struct.pack("<II", object_id, code) + string(words)))
+    return answer
+
+
+def frame_globals(connection):
+    """Globals that lead the client on to ask for a frame: the id it bound xdg_wm_base to."""
+    registry, callback = requests(connection)
+    send_all(connection, global_(registry, 1, "wl_compositor", 4) + global_(registry, 2, "xdg_wm_base", 1) +
+             global_(registry, 3, "zxdg_decoration_manager_v1", 1) + message(callback, 0, struct.pack("<I", 1)))
+    return bound(connection, "xdg_wm_base")
+
+
+def unresponsive(connection):
+    wm_base = frame_globals(connection)
+    if wm_base is not None:
+        send_all(connection, message(1, 0, struct.pack("<II", wm_base, 6) + string("xdg_wm_base was not answered in time")))
+
+
+def stops_reading(connection):
+    """Reads nothing more once the client asks for a frame, and pings it: the client's answers,
+    a pong each, fill the connection, far more than the socket holds."""
+    wm_base = frame_globals(connection)
+    if wm_base is None:
+        return
+    pings = message(wm_base, 0, struct.pack("<I", 1)) * 1000
+    for _ in range(1000):
+        try:
+            connection.sendall(pings)
+        except (BrokenPipeError, ConnectionResetError):
+            return
+
+
 def valid(connection):
     registry, callback = requests(connection)
     send_all(connection, global_(registry, 1, "wl_compositor", 4) + global_(registry, 2, "wl_shm", 1) +
@@ -111,6 +169,14 @@ cases = [
     ("a truncated header, then silence", truncated_header, "did not answer within 3 seconds"),
     ("no answer at all", no_answer, "did not answer within 3 seconds"),
     ("a million globals", a_million_globals, "announced over 10000 interfaces, more than any compositor has"),
+    ("a protocol error on wl_display", protocol_error(1, 1, "invalid method 7, object wl_registry@2"),
+     "raised protocol error 1 of wl_display on object 1: invalid method 7, object wl_registry@2"),
+    # Its words as they may reach a terminal: one line, without the escape.
+    ("a protocol error on the registry, in words with a newline and an escape",
+     protocol_error(2, 0, "bad\n\x1b[2Jbind\u202e"), "raised protocol error 0 of wl_registry on object 2: bad\ufffd\ufffd[2Jbind\ufffd"),
+    ("a protocol error as the frame is asked", unresponsive,
+     "raised protocol error 6 of xdg_wm_base on object 5: xdg_wm_base was not answered in time"),
+    ("pings while it stops reading", stops_reading, "stopped reading what the program sent it"),
     ("a valid answer", valid, None),
 ]
 # Bytes at random, seeded so that a failure can be replayed: refused one way or another.

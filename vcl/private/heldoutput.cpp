@@ -4,13 +4,16 @@
 #include "vcl/private/heldoutput.h"
 
 #include <array>
+#include <atomic>
 #include <csignal>
 #include <cstring>
+#include <thread>
 #if defined(_WIN32)
 #include <cwchar>
 #include <io.h>
 #include <windows.h>
 #else
+#include <time.h>
 #include <unistd.h>
 #endif
 
@@ -20,32 +23,58 @@ namespace {
 // Windows' C library has no SIGBUS, and no sigaction: a handler is reset as it is called.
 constexpr std::array fatalSignals{SIGSEGV, SIGILL, SIGFPE, SIGABRT};
 #else
-constexpr std::array fatalSignals{SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT};
+// The faults and the abort, then the signals that ask the program to end.
+constexpr std::array fatalSignals{SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT, SIGTERM, SIGINT, SIGHUP};
 #endif
 
 // Fixed storage: a signal handler may not allocate. Qt's messages at start are a few lines.
+// Any thread may append; appends take turns (appending), and each publishes the new size only
+// once its text is copied, so a handler reads whole lines up to heldSize without taking a turn:
+// it may have interrupted the very thread that holds it.
 char held[16384];
-volatile std::size_t heldSize = 0;
+std::atomic<std::size_t> heldSize = 0;
+std::atomic_flag appending = ATOMIC_FLAG_INIT;
+std::atomic<bool> holding = false;
+static_assert(std::atomic<std::size_t>::is_always_lock_free && std::atomic<int>::is_always_lock_free);
 #if defined(_WIN32)
 void (*previous[fatalSignals.size()])(int);
 #else
 struct sigaction previous[fatalSignals.size()];
 #endif
-bool holding = false;
+
+// What is held is written once, by the first handler; one that comes on another thread meanwhile
+// waits for it, a second at most, before it takes its course.
+enum : int { wsHeld, wsWriting, wsWritten };
+std::atomic<int> writeState = wsHeld;
 
 void WriteHeld()
 {
-    for (std::size_t done = 0; done < heldSize;) {
+    const std::size_t size = heldSize.load(std::memory_order_acquire);
+    for (std::size_t done = 0; done < size;) {
 #if defined(_WIN32)
-        const int n = _write(2, held + done, unsigned(heldSize - done));
+        const int n = _write(2, held + done, unsigned(size - done));
 #else
-        const ssize_t n = write(STDERR_FILENO, held + done, heldSize - done);
+        const ssize_t n = write(STDERR_FILENO, held + done, size - done);
 #endif
         if (n <= 0)
             break;
         done += std::size_t(n);
     }
-    heldSize = 0;
+}
+
+void WriteHeldOnce()
+{
+    int state = wsHeld;
+    if (writeState.compare_exchange_strong(state, wsWriting)) {
+        WriteHeld();
+        writeState = wsWritten;
+        return;
+    }
+#if !defined(_WIN32)
+    const timespec millisecond{0, 1000000};
+    for (int waited = 0; writeState == wsWriting && waited < 1000; ++waited)
+        nanosleep(&millisecond, nullptr);
+#endif
 }
 
 #if defined(_WIN32)
@@ -65,7 +94,7 @@ LRESULT CALLBACK RefuseDialog(int code, WPARAM wParam, LPARAM lParam)
 // an abort is raised again.
 void OnFatalSignal(int signal)
 {
-    WriteHeld();
+    WriteHeldOnce();
     for (std::size_t i = 0; i < fatalSignals.size(); ++i)
         if (fatalSignals[i] == signal)
             std::signal(signal, previous[i]);
@@ -73,19 +102,34 @@ void OnFatalSignal(int signal)
         std::raise(signal);
 }
 #else
-// Only what is async-signal-safe: write(2), sigaction(2), raise(3).
+bool IsFault(int signal)
+{
+    return signal == SIGSEGV || signal == SIGBUS || signal == SIGILL || signal == SIGFPE;
+}
+
+// Only what is async-signal-safe: write(2), nanosleep(2), sigaction(2), raise(3), and lock-free
+// atomics.
 void OnFatalSignal(int signal, siginfo_t *info, void *)
 {
-    WriteHeld();
+    WriteHeldOnce();
     for (std::size_t i = 0; i < fatalSignals.size(); ++i)
         if (fatalSignals[i] == signal)
             sigaction(signal, &previous[i], nullptr);
     // A fault of an instruction recurs on return, and meets the handler that was there before
     // with its own account of the fault (a sanitizer's report, say); a signal that was sent (an
-    // abort, a kill) is sent again.
-    if (info && info->si_code > 0 && signal != SIGABRT)
+    // abort, a kill, a terminal's Ctrl+C) is sent again, and ends the process as it would have.
+    if (IsFault(signal) && info && info->si_code > 0)
         return;
     raise(signal);
+}
+
+// A signal the program was started with ignored (a hangup under nohup, say) stays ignored.
+void Catch(int signal, const struct sigaction &action, struct sigaction &before)
+{
+    sigaction(signal, nullptr, &before);
+    if (!(before.sa_flags & SA_SIGINFO) && before.sa_handler == SIG_IGN)
+        return;
+    sigaction(signal, &action, nullptr);
 }
 #endif
 
@@ -94,6 +138,7 @@ void OnFatalSignal(int signal, siginfo_t *info, void *)
 void HeldOutputStart()
 {
     heldSize = 0;
+    writeState = wsHeld;
 #if defined(_WIN32)
     for (std::size_t i = 0; i < fatalSignals.size(); ++i)
         previous[i] = std::signal(fatalSignals[i], OnFatalSignal);
@@ -101,20 +146,28 @@ void HeldOutputStart()
 #else
     struct sigaction action {};
     action.sa_sigaction = OnFatalSignal;
+    // While a handler runs, no other of them comes on its thread: it would wait for the writing
+    // that it interrupted. One raised in the handler comes once the handler is done.
     sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_SIGINFO | SA_NODEFER;
+    for (const int signal : fatalSignals)
+        sigaddset(&action.sa_mask, signal);
+    action.sa_flags = SA_SIGINFO;
     for (std::size_t i = 0; i < fatalSignals.size(); ++i)
-        sigaction(fatalSignals[i], &action, &previous[i]);
+        Catch(fatalSignals[i], action, previous[i]);
 #endif
     holding = true;
 }
 
 void HeldOutputAppend(const char *text, std::size_t size)
 {
-    if (!holding || size > sizeof held - heldSize)
-        return;
-    std::memcpy(held + heldSize, text, size);
-    heldSize = heldSize + size;
+    while (appending.test_and_set(std::memory_order_acquire))
+        std::this_thread::yield();
+    const std::size_t before = heldSize.load(std::memory_order_relaxed);
+    if (holding && size <= sizeof held - before) {
+        std::memcpy(held + before, text, size);
+        heldSize.store(before + size, std::memory_order_release);
+    }
+    appending.clear(std::memory_order_release);
 }
 
 void HeldOutputStop()
@@ -131,6 +184,9 @@ void HeldOutputStop()
     for (std::size_t i = 0; i < fatalSignals.size(); ++i)
         sigaction(fatalSignals[i], &previous[i], nullptr);
 #endif
+    while (appending.test_and_set(std::memory_order_acquire))
+        std::this_thread::yield();
     holding = false;
     heldSize = 0;
+    appending.clear(std::memory_order_release);
 }

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <mutex>
 #include <optional>
 #include <thread>
 #include <utility>
@@ -23,14 +24,18 @@
 namespace {
 
 // While Qt starts, its messages are held back: when it fails, they are replaced by one line
-// naming the cause; when it starts, they are passed on as they came.
+// naming the cause; when it starts, they are passed on as they came. Any thread may log (Qt's
+// Wayland client has one of its own): heldLock guards the list and holdingMessages.
 struct THeldMessage
 {
     QtMsgType type;
     QString text;
 };
-QList<THeldMessage> heldMessages;
-QtMessageHandler previousHandler = nullptr;
+using THeldMessages = QList<THeldMessage>;
+std::mutex heldLock;
+THeldMessages heldMessages;
+bool holdingMessages = false;
+std::atomic<QtMessageHandler> previousHandler = nullptr;
 
 // A platform Qt tried and could not use, as its plugin loader reports it: not installed, or
 // installed and unable to start.
@@ -53,10 +58,10 @@ std::optional<TTriedPlatform> TriedIn(const QString &text)
     return std::nullopt;
 }
 
-std::vector<TTriedPlatform> TriedPlatforms()
+std::vector<TTriedPlatform> TriedPlatforms(const THeldMessages &messages)
 {
     std::vector<TTriedPlatform> tried;
-    for (const THeldMessage &message : heldMessages)
+    for (const THeldMessage &message : messages)
         if (auto platform = TriedIn(message.text))
             tried.push_back(std::move(*platform));
     return tried;
@@ -79,11 +84,8 @@ std::string WhyNot(const TTriedPlatform &platform)
 #endif
         return Arg(Translate("start", "unknown window-system platform %1 (%2)"), {Quoted(name), "QT_QPA_PLATFORM"});
     }
-    if (wayland) {
-        if (qEnvironmentVariableIsSet("WAYLAND_SOCKET"))
-            return Arg(Translate("start", "cannot connect to the Wayland compositor through %1"), {"WAYLAND_SOCKET"});
-        return Arg(Translate("start", "cannot connect to the Wayland display %1"), {WaylandDisplayName()});
-    }
+    if (wayland)
+        return WhyNoWaylandConnection();
     if (x11) {
         if (!qEnvironmentVariableIsEmpty("DISPLAY"))
             return Arg(Translate("start", "cannot open display %1"), {Quoted(qgetenv("DISPLAY"))});
@@ -104,14 +106,18 @@ std::string WhyNot(const std::vector<TTriedPlatform> &tried)
 
 std::string StartFailureCause()
 {
-    const std::vector<TTriedPlatform> tried = TriedPlatforms();
+    const std::vector<TTriedPlatform> tried = TriedPlatforms([] {
+        const std::lock_guard lock(heldLock);
+        return heldMessages;
+    }());
     return tried.empty() ? Translate("start", "cannot start the window system") : WhyNot(tried);
 }
 
 // Where Qt fell back to another platform, what it said of those it could not use becomes one line.
+// (With heldLock taken.)
 void SayFallback()
 {
-    const std::vector<TTriedPlatform> tried = TriedPlatforms();
+    const std::vector<TTriedPlatform> tried = TriedPlatforms(heldMessages);
     if (tried.empty())
         return;
     const auto last = std::find_if(heldMessages.rbegin(), heldMessages.rend(),
@@ -140,9 +146,15 @@ void HoldMessage(QtMsgType type, const QMessageLogContext &context, const QStrin
         FailToStart(StartFailureCause());
     if (SaidAsQtEnds(text))
         return PassOn(type, context, text);
-    heldMessages.append({type, text});
     // As Qt would print it, for a crash before it is passed on.
     const QByteArray line = (qFormatLogMessage(type, context, text) + QLatin1Char('\n')).toLocal8Bit();
+    std::unique_lock lock(heldLock);
+    // A thread that came as the held messages were passed on passes its own on after them.
+    if (!holdingMessages) {
+        lock.unlock();
+        return PassOn(type, context, text);
+    }
+    heldMessages.append({type, text});
     HeldOutputAppend(line.constData(), std::size_t(line.size()));
 }
 
@@ -154,8 +166,8 @@ std::atomic<bool> connectionBrokeSaid = false;
 
 void Output(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
-    if (previousHandler)
-        previousHandler(type, context, text);
+    if (const QtMessageHandler handler = previousHandler)
+        handler(type, context, text);
     else
         qt_message_output(type, context, text);
 }
@@ -173,11 +185,12 @@ void PassOn(QtMsgType type, const QMessageLogContext &context, const QString &te
     connectionBrokeSaid = true;
 }
 
+// (With heldLock taken, so that what other threads say meanwhile comes after.)
 void PassOnHeldMessages()
 {
-    qInstallMessageHandler(PassOn);
     for (const THeldMessage &message : std::exchange(heldMessages, {}))
         PassOn(message.type, QMessageLogContext(), message.text);
+    qInstallMessageHandler(PassOn);
 }
 
 } // namespace
@@ -185,12 +198,18 @@ void PassOnHeldMessages()
 void HoldQtMessages()
 {
     HeldOutputStart();
+    {
+        const std::lock_guard lock(heldLock);
+        holdingMessages = true;
+    }
     previousHandler = qInstallMessageHandler(HoldMessage);
 }
 
 void PassOnQtMessages()
 {
     HeldOutputStop();
+    const std::lock_guard lock(heldLock);
+    holdingMessages = false;
     SayFallback();
     PassOnHeldMessages();
 }

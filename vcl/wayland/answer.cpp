@@ -22,7 +22,8 @@ std::string ModulePath()
 
 } // namespace
 
-std::optional<TWaylandAnswer> WaylandCompositorAnswer(int answerMs, int frameMs, unsigned maxGlobals)
+std::optional<TWaylandAnswer> WaylandCompositorAnswer(int answerMs, int frameMs, unsigned maxGlobals,
+                                                      TWaylandProtocolError &error)
 {
     const std::string path = ModulePath();
     // Never closed: libwayland, which it loads, stays for Qt's own connection.
@@ -30,5 +31,5 @@ std::optional<TWaylandAnswer> WaylandCompositorAnswer(int answerMs, int frameMs,
     const auto ask = module ? reinterpret_cast<TAskWaylandCompositor>(dlsym(module, ASK_WAYLAND_COMPOSITOR)) : nullptr;
     if (!ask)
         return std::nullopt;
-    return ask(answerMs, frameMs, maxGlobals);
+    return ask(answerMs, frameMs, maxGlobals, &error);
 }

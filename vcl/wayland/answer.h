@@ -9,5 +9,6 @@
 
 // The compositor's answer, asked through the probe module installed with the program; nothing
 // when the module or libwayland-client cannot be loaded, and Qt then meets the compositor
-// unasked, as a bare Qt program does.
-std::optional<TWaylandAnswer> WaylandCompositorAnswer(int answerMs, int frameMs, unsigned maxGlobals);
+// unasked, as a bare Qt program does. Where the answer is waProtocolError, `error` says which.
+std::optional<TWaylandAnswer> WaylandCompositorAnswer(int answerMs, int frameMs, unsigned maxGlobals,
+                                                      TWaylandProtocolError &error);

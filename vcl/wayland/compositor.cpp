@@ -10,7 +10,19 @@
 #endif
 
 #include <QByteArray>
+#include <QString>
 #include <QtGlobal>
+
+#if !defined(_WIN32)
+#include <sys/un.h>
+
+namespace {
+
+// Asked, the compositor could not be reached: its socket path is too long for a socket.
+bool waylandPathTooLong = false;
+
+} // namespace
+#endif
 
 bool WaylandFirst()
 {
@@ -26,6 +38,18 @@ std::string WaylandDisplayName()
     return Quoted(display.isEmpty() ? "wayland-0" : display);
 }
 
+std::string WhyNoWaylandConnection()
+{
+#if !defined(_WIN32)
+    if (waylandPathTooLong)
+        return Arg(Translate("start", "cannot connect to the Wayland display %1: its socket path is longer than the %2 bytes a socket address holds"),
+                   {WaylandDisplayName(), std::to_string(sizeof(sockaddr_un::sun_path) - 1)});
+#endif
+    if (qEnvironmentVariableIsSet("WAYLAND_SOCKET"))
+        return Arg(Translate("start", "cannot connect to the Wayland compositor through %1"), {"WAYLAND_SOCKET"});
+    return Arg(Translate("start", "cannot connect to the Wayland display %1"), {WaylandDisplayName()});
+}
+
 #if !defined(_WIN32)
 namespace {
 
@@ -38,6 +62,23 @@ constexpr int waylandAnswerSeconds = 3;
 constexpr int waylandFrameMs = 2000;
 constexpr unsigned waylandMaxGlobals = 10000;
 
+// The compositor's words, as they may reach a terminal: one line, and no control character.
+std::string Printable(const char *text)
+{
+    QString printable = QString::fromUtf8(text);
+    for (QChar &c : printable)
+        if (!c.isPrint() && !c.isSurrogate())
+            c = QChar::ReplacementCharacter;
+    return printable.toStdString();
+}
+
+[[noreturn]] void FailOnProtocolError(const std::string &display, const TWaylandProtocolError &error)
+{
+    //: %2 is the error's number among those of the interface %3, such as wl_display.
+    FailToStart(Arg(Translate("start", "the Wayland display %1 raised protocol error %2 of %3 on object %4: %5"),
+                    {display, std::to_string(error.code), error.interface, std::to_string(error.object), Printable(error.text)}));
+}
+
 } // namespace
 
 // The same question tells who draws the window's frame. Qt 6.4's Wayland client loads EGL, and
@@ -48,13 +89,18 @@ void AskTheWaylandCompositor()
 {
     if (!WaylandFirst() || qEnvironmentVariableIsSet("WAYLAND_SOCKET"))
         return;
-    const auto answer = WaylandCompositorAnswer(waylandAnswerSeconds * 1000, waylandFrameMs, waylandMaxGlobals);
+    TWaylandProtocolError error{};
+    const auto answer = WaylandCompositorAnswer(waylandAnswerSeconds * 1000, waylandFrameMs, waylandMaxGlobals, error);
     if (!answer)
         return;
     const std::string display = WaylandDisplayName();
     switch (*answer) {
     case waNoCompositor:
     case waClientFrames:
+        return;
+    // Qt meets the same, and falls back to X11 where it may: the program says why in its line.
+    case waPathTooLong:
+        waylandPathTooLong = true;
         return;
     case waServerFrames:
         if (!qEnvironmentVariableIsSet("QT_WAYLAND_DISABLE_WINDOWDECORATION"))
@@ -70,6 +116,10 @@ void AskTheWaylandCompositor()
         FailToStart(Arg(Translate("start", "the Wayland display %1 closed the connection before it had answered"), {display}));
     case waBroken:
         FailToStart(Arg(Translate("start", "the Wayland display %1 answered with what is not the Wayland protocol"), {display}));
+    case waProtocolError:
+        FailOnProtocolError(display, error);
+    case waStoppedReading:
+        FailToStart(Arg(Translate("start", "the Wayland display %1 stopped reading what the program sent it"), {display}));
     }
 }
 #endif

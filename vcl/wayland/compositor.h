@@ -12,6 +12,9 @@ bool WaylandFirst();
 // The display Qt connects to, as a line names it: WAYLAND_DISPLAY, or "wayland-0".
 std::string WaylandDisplayName();
 
+// Why Qt could not connect to the Wayland compositor, as a line says it.
+std::string WhyNoWaylandConnection();
+
 #if !defined(_WIN32)
 // Where Qt will try Wayland first, asks the compositor before Qt meets it (vcl/wayland/answer.h):
 // one that fails is refused in a line that ends the program, and one that draws frames itself

@@ -8,6 +8,7 @@
 
 #include <wayland-client.h>
 
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
@@ -23,6 +24,7 @@ using TClock = std::chrono::steady_clock;
 struct TProbe
 {
     wl_display *display = nullptr;
+    TWaylandProtocolError *error = nullptr;
     unsigned maxGlobals = 0;
     unsigned globals = 0;
     bool globalsDone = false;
@@ -94,7 +96,8 @@ void DecorationConfigure(void *data, zxdg_toplevel_decoration_v1 *, std::uint32_
 
 const zxdg_toplevel_decoration_v1_listener decorationListener = {DecorationConfigure};
 
-enum class TWait { Done, TimedOut, Failed };
+// Unread: the deadline passed with requests the compositor had no room for.
+enum class TWait { Done, TimedOut, Unread, Failed };
 
 // Reads and dispatches what the compositor sends until `done` holds or the deadline passes. A
 // read takes at most what libwayland's buffer holds, and each is dispatched before the next, so
@@ -113,7 +116,8 @@ TWait Wait(TProbe &probe, TClock::time_point deadline, TDone done)
             break;
         }
         short events = POLLIN;
-        if (wl_display_flush(display) < 0) {
+        const bool unsent = wl_display_flush(display) < 0;
+        if (unsent) {
             if (errno != EAGAIN) {
                 wl_display_cancel_read(display);
                 return TWait::Failed;
@@ -129,7 +133,7 @@ TWait Wait(TProbe &probe, TClock::time_point deadline, TDone done)
         }
         if (n <= 0) {
             wl_display_cancel_read(display);
-            return n == 0 ? TWait::TimedOut : TWait::Failed;
+            return n < 0 ? TWait::Failed : unsent ? TWait::Unread : TWait::TimedOut;
         }
         if (!(ready.revents & (POLLIN | POLLHUP | POLLERR))) {
             wl_display_cancel_read(display);
@@ -141,9 +145,51 @@ TWait Wait(TProbe &probe, TClock::time_point deadline, TDone done)
     return TWait::Done;
 }
 
-TWaylandAnswer Failure(wl_display *display)
+// libwayland gives the compositor's own words on a protocol error only in the line it logs as
+// the error comes, "interface@id: error code: words", before it takes the connection for failed:
+// its format holds these words of libwayland's (later versions write "#" for "@").
+constexpr const char *protocolErrorFormat = "error %d: %s";
+bool protocolErrorLogged = false;
+char protocolErrorWords[sizeof TWaylandProtocolError::text];
+
+void KeepProtocolErrorWords(const char *line)
 {
-    return wl_display_get_error(display) == EPIPE ? waClosed : waBroken;
+    const char *words = std::strstr(line, "error ");
+    if (!words)
+        return;
+    words += std::strlen("error ");
+    while (std::isdigit(static_cast<unsigned char>(*words)))
+        ++words;
+    if (std::strncmp(words, ": ", 2) != 0)
+        return;
+    words += 2;
+    // Without the line's end; the words may hold line ends of their own.
+    std::size_t length = std::strlen(words);
+    if (length && words[length - 1] == '\n')
+        --length;
+    std::snprintf(protocolErrorWords, sizeof protocolErrorWords, "%.*s", int(length), words);
+    protocolErrorLogged = true;
+}
+
+TWaylandAnswer Failure(TProbe &probe)
+{
+    const wl_interface *interface = nullptr;
+    const std::uint32_t code = wl_display_get_protocol_error(probe.display, &interface, &probe.error->object);
+    if (protocolErrorLogged && interface) {
+        probe.error->code = code;
+        std::snprintf(probe.error->interface, sizeof probe.error->interface, "%s", interface->name);
+        std::snprintf(probe.error->text, sizeof probe.error->text, "%s", protocolErrorWords);
+        return waProtocolError;
+    }
+    switch (wl_display_get_error(probe.display)) {
+    case EPIPE:
+        return waClosed;
+    // A request found the connection full: libwayland gives up on it at once.
+    case EAGAIN:
+        return waStoppedReading;
+    default:
+        return waBroken;
+    }
 }
 
 // The frame Qt will ask for, asked of a toplevel that is never mapped: no buffer is ever
@@ -167,7 +213,9 @@ TWaylandAnswer AskForAFrame(TProbe &probe, int frameMs)
     xdg_surface_destroy(shellSurface);
     wl_surface_destroy(surface);
     if (waited == TWait::Failed)
-        return Failure(probe.display);
+        return Failure(probe);
+    if (waited == TWait::Unread)
+        return waStoppedReading;
     return waited == TWait::Done && probe.mode == ZXDG_TOPLEVEL_DECORATION_V1_MODE_SERVER_SIDE ? waServerFrames
                                                                                                : waClientFrames;
 }
@@ -184,9 +232,11 @@ TWaylandAnswer Ask(TProbe &probe, int answerMs, int frameMs)
                               [&] { return probe.globalsDone || tooMany(); });
     TWaylandAnswer answer = waClientFrames;
     if (waited == TWait::Failed)
-        answer = Failure(probe.display);
+        answer = Failure(probe);
     else if (waited == TWait::TimedOut)
         answer = waSilent;
+    else if (waited == TWait::Unread)
+        answer = waStoppedReading;
     else if (tooMany())
         answer = waTooMany;
     else if (probe.compositor && probe.wmBase && probe.decorations)
@@ -203,30 +253,46 @@ TWaylandAnswer Ask(TProbe &probe, int answerMs, int frameMs)
 }
 
 // libwayland logs what goes wrong on a connection to stderr. While the probe asks, the program
-// says in a line of its own what went wrong; Qt's connection, later, logs as it always would.
-// (libwayland has one handler for all connections and no way to restore its own.)
+// says in a line of its own what went wrong; Qt's connection, later, logs as it always would,
+// unless the display's path is too long for a socket, which Qt meets in the same way and the
+// program says in its own line. (libwayland has one handler for all connections and no way to
+// restore its own.)
 bool asking = false;
+bool pathTooLong = false;
 
 void Log(const char *format, va_list arguments)
 {
-    if (!asking)
-        std::vfprintf(stderr, format, arguments);
+    if (!asking) {
+        if (!pathTooLong)
+            std::vfprintf(stderr, format, arguments);
+        return;
+    }
+    if (std::strstr(format, protocolErrorFormat)) {
+        char line[4096 + sizeof protocolErrorWords];
+        std::vsnprintf(line, sizeof line, format, arguments);
+        KeepProtocolErrorWords(line);
+    }
 }
 
 } // namespace
 
 extern "C" __attribute__((visibility("default"))) TWaylandAnswer AskWaylandCompositor(int answerMs, int frameMs,
-                                                                                      unsigned maxGlobals)
+                                                                                      unsigned maxGlobals,
+                                                                                      TWaylandProtocolError *error)
 {
     wl_log_set_handler_client(Log);
     asking = true;
     TProbe probe;
     probe.maxGlobals = maxGlobals;
+    probe.error = error;
     probe.display = wl_display_connect(nullptr);
     TWaylandAnswer answer = waNoCompositor;
     if (probe.display) {
         answer = Ask(probe, answerMs, frameMs);
         wl_display_disconnect(probe.display);
+    } else if (errno == ENAMETOOLONG) {
+        answer = waPathTooLong;
+        pathTooLong = true;
     }
     asking = false;
     return answer;
