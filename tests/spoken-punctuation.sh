@@ -31,8 +31,11 @@ export SPOKEN_LOG=$work/spoken.log
 : >"$SPOKEN_LOG"
 socket=$work/speechd.sock
 export SPEECHD_ADDRESS="unix_socket:$socket"
+# Its pid file in the folder too: the default one is the user's, and another run of this test
+# (or the user's own speech-dispatcher) holding it would stop this one from starting.
 speech-dispatcher --run-single --timeout 0 --config-dir "$config" --log-dir "$work" \
-    --communication-method unix_socket --socket-path "$socket" >"$work/speechd.out" 2>&1 &
+    --pid-file "$work/speechd.pid" --communication-method unix_socket --socket-path "$socket" \
+    >"$work/speechd.out" 2>&1 &
 speechd=$!
 for _ in $(seq 100); do
     [ -S "$socket" ] && break
