@@ -14,7 +14,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 source "$root/scripts/xvfb.sh"
 work=$(mktemp -d)
 trap 'stop_xvfb; rm -rf "$work"' EXIT
-start_xvfb -screen 0 1280x1024x24 -noreset
+start_xvfb -screen 0 1280x1024x24
 
 DBUS_SESSION_BUS_ADDRESS=disabled: LC_ALL=C.UTF-8 \
     valgrind --tool=callgrind --callgrind-out-file="$work/out" "$program" >"$work/log" 2>&1 &

@@ -30,7 +30,7 @@ awk -v c="$calculator" -v f="$floor" -v t="$texts" -v b="$button" 'BEGIN {
     printf "  with the button %.1f M, ratio to the floor %.3f\n", b / 1e6, b / f }'
 
 source "$root/scripts/xvfb.sh"
-start_xvfb -screen 0 1280x1024x24 -noreset
+start_xvfb -screen 0 1280x1024x24
 source "$root/tests/wayland/session.sh"
 source "$root/tests/wayland/kwin/session.sh"
 trap 'stop_xvfb; wl_stop; kw_stop' EXIT

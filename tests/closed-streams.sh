@@ -13,7 +13,7 @@ set -uo pipefail
 program=$(realpath "$1")
 close_window=$(realpath "$2")
 source "$(dirname "${BASH_SOURCE[0]}")/x-session.sh"
-start_xvfb -screen 0 1280x1024x24 -noreset || exit 1
+start_xvfb -screen 0 1280x1024x24 || exit 1
 
 runtime="$work/runtime"
 mkdir -m 700 "$runtime"
@@ -24,13 +24,13 @@ run() {
     local closed=$1
     XDG_RUNTIME_DIR=$2 LC_ALL=C.UTF-8 bash -c "exec $closed; exec \"\$0\"" "$program" </dev/null &
     app_pid=$!
-    window=$(timeout 10 xdotool search --sync --onlyvisible --pid "$app_pid" 2>/dev/null | head -n 1)
+    window=$(window_of "$app_pid")
 }
 
 # That the warning is there to be provoked: with stderr open, it is said.
 XDG_RUNTIME_DIR= "$program" 2>"$work/warned.log" >/dev/null </dev/null &
 app_pid=$!
-timeout 10 xdotool search --sync --onlyvisible --pid "$app_pid" >/dev/null 2>&1
+window_of "$app_pid" >/dev/null
 kill "$app_pid" 2>/dev/null
 wait "$app_pid" 2>/dev/null
 app_pid=

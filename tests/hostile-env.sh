@@ -18,7 +18,7 @@ needs_tools "Debian's imagemagick and x11-utils" import convert xprop
 launch() {
     LC_ALL=C.UTF-8 "$program" "$@" >"$work/program.log" 2>&1 &
     app_pid=$!
-    window=$(timeout 10 xdotool search --sync --onlyvisible --pid "$app_pid" 2>/dev/null | head -n 1)
+    window=$(window_of "$app_pid")
 }
 # The client size of a window, as WxH.
 size_of() { eval "$(xdotool getwindowgeometry --shell "$1")"; echo "${WIDTH}x$HEIGHT"; }

@@ -44,13 +44,14 @@ for row in "${languages[@]}"; do
         2>"$work/session.log" <<'SESSION' || failed=$((failed + 1))
 set -uo pipefail
 program=$1 here=$2 work=$3 lang=$4
+source "$here/../scripts/xvfb.sh"  # for window_of
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/atspi.log" 2>&1 &
 launcher=$!
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG="$lang" "$program" >"$work/program.log" 2>&1 &
 app=$!
 trap 'kill $app $launcher 2>/dev/null; wait 2>/dev/null' EXIT
-window=$(timeout 10 xdotool search --sync --onlyvisible --pid "$app" 2>/dev/null | head -n 1)
+window=$(window_of "$app")
 [ -n "$window" ] || { echo "FAIL: the window did not open: $(cat "$work/program.log")"; exit 1; }
 # (-B: it imports atspi.py from the source tree, which no test writes into.)
 /usr/bin/python3 -B "$here/languages.py" risistor "${@:5}"

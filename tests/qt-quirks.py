@@ -10,11 +10,17 @@ work-around that may then go.
 import os
 import re
 import socket
+import struct
 import subprocess
 import sys
 import tempfile
 import threading
 import time
+
+# (Its byte code is not written: the source tree stays as it is.)
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "wayland"))
+from wire import each_request, sync_done, unstring, window_globals  # noqa: E402
 
 program, header = sys.argv[1], sys.argv[2]
 # The words the program reads, as the header has them.
@@ -77,10 +83,33 @@ with tempfile.TemporaryDirectory() as runtime:
     stderr, waiting = run(compositor("silent", lambda connection: None), 5)
     check("waits for ever on a silent Wayland compositor (the bounded question in vcl/wayland/compositor.cpp)",
           waiting, f"it ended within 5 s: {stderr}")
-    # One that reads the first requests and closes the connection.
-    stderr, _ = run(compositor("closing", lambda connection: (connection.recv(24), connection.close())), 10)
+    # One that breaks the connection once the window waits on it. Broken earlier, the client's
+    # first round trip fails, and Qt goes on to use globals it never got while its event thread
+    # finds the connection broken: which of the two comes first is a race, and ends either in
+    # the line or in a crash. The client only waits after the window's first commit: until then
+    # every question is answered.
+    def closes_after_first_commit(connection):
+        registries, compositors, surfaces = set(), set(), set()
+        for object_id, opcode, payload in each_request(connection):
+            if (object_id, opcode) == (1, 0):  # wl_display.sync
+                connection.sendall(sync_done(*struct.unpack("<I", payload)))
+            elif (object_id, opcode) == (1, 1):  # wl_display.get_registry
+                (registry,) = struct.unpack("<I", payload)
+                registries.add(registry)
+                connection.sendall(window_globals(registry))
+            elif object_id in registries and opcode == 0:  # wl_registry.bind
+                interface, offset = unstring(payload, 4)
+                if interface == "wl_compositor":
+                    compositors.add(*struct.unpack_from("<I", payload, offset + 4))
+            elif object_id in compositors and opcode == 0:  # wl_compositor.create_surface
+                surfaces.add(*struct.unpack("<I", payload))
+            elif object_id in surfaces and opcode == 6:  # wl_surface.commit
+                break
+        connection.close()
+
+    stderr, waiting = run(compositor("closing", closes_after_first_commit), 30)
     check("says that the Wayland connection broke as it ends the process (QtQuirks::WaylandConnectionBroke)",
-          words["WaylandConnectionBroke"] in stderr, stderr)
+          words["WaylandConnectionBroke"] in stderr and not waiting, stderr)
 
 print(f"{passed} passed, {failed} failed")
 sys.exit(1 if failed else 0)

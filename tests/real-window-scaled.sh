@@ -16,7 +16,7 @@ start_xvfb -screen 0 2560x1800x24 || exit 1
 
 LC_ALL=C.UTF-8 QT_SCALE_FACTOR=2 "$program" >"$work/program.log" 2>&1 &
 app_pid=$!
-window=$(timeout 10 xdotool search --sync --onlyvisible --pid "$app_pid" 2>/dev/null | head -n 1)
+window=$(window_of "$app_pid")
 [ -n "$window" ] || { echo "FAIL: the window did not open: $(cat "$work/program.log")"; exit 1; }
 eval "$(xdotool getwindowgeometry --shell "$window")"  # X, Y, WIDTH, HEIGHT in device pixels
 check "device size at scale 2" "1064x1222" "${WIDTH}x$HEIGHT"

@@ -14,12 +14,12 @@ source "$(dirname "${BASH_SOURCE[0]}")/outcome.sh"
 needs_tools "Debian's xvfb, xdotool, imagemagick and tesseract-ocr" Xvfb xdotool import convert tesseract
 
 source "$(dirname "${BASH_SOURCE[0]}")/x-session.sh"
-start_xvfb -screen 0 1280x1024x24 -noreset || exit 1
+start_xvfb -screen 0 1280x1024x24 || exit 1
 
 # The user's locale decides the decimal separator; this run reads the plain one.
 LC_ALL=C.UTF-8 "$program" >"$work/program.log" 2>&1 &
 app_pid=$!
-window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Risistor calculator$' | head -n 1)
+window=$(window_of "$app_pid")
 [ -n "$window" ] || { echo "FAIL: the window did not open: $(cat "$work/program.log")"; exit 1; }
 eval "$(xdotool getwindowgeometry --shell "$window")"  # X, Y, WIDTH, HEIGHT
 origin_x=$X

@@ -41,7 +41,7 @@ for depth in 15 16 24; do
     start_xvfb -screen 0 1280x1024x$depth || { fail "$depth bits: no X server"; continue; }
     LC_ALL=C.UTF-8 "$program" >"$work/program.log" 2>&1 </dev/null &
     app_pid=$!
-    window=$(timeout 10 xdotool search --sync --onlyvisible --pid "$app_pid" 2>/dev/null | head -n 1)
+    window=$(window_of "$app_pid")
     if [ -z "$window" ]; then
         fail "$depth bits: the window did not open: $(cat "$work/program.log")"
         kill "$app_pid" 2>/dev/null

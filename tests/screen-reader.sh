@@ -27,13 +27,14 @@ start_xvfb -screen 0 1280x1024x24 || exit 1
 dbus-run-session -- bash -s "$program" "$here" "$work" 2>"$work/session.log" <<'SESSION'
 set -uo pipefail
 program=$1 here=$2 work=$3
+source "$here/../scripts/xvfb.sh"  # for window_of
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/atspi.log" 2>&1 &
 launcher=$!
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 LC_ALL=C.UTF-8 "$program" >"$work/program.log" 2>&1 &
 app=$!
 trap 'kill $app $launcher 2>/dev/null; wait 2>/dev/null' EXIT
-window=$(timeout 10 xdotool search --sync --onlyvisible --pid "$app" 2>/dev/null | head -n 1)
+window=$(window_of "$app")
 [ -n "$window" ] || { echo "FAIL: the window did not open: $(cat "$work/program.log")"; exit 1; }
 
 # (-B: it imports atspi.py from the source tree, which no test writes into.)

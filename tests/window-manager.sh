@@ -21,14 +21,16 @@ sed 's|<focusNew>yes</focusNew>|<focusNew>no</focusNew>|' /etc/xdg/openbox/rc.xm
 grep -q '<focusNew>no</focusNew>' "$work/rc.xml" || { echo "FAIL: cannot configure openbox"; exit 1; }
 openbox --config-file "$work/rc.xml" >"$work/openbox.log" 2>&1 &
 helper_pid=$!
-for _ in $(seq 100); do
+for ((tries = 300; tries > 0; tries--)); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.05
+    kill -0 "$helper_pid" 2>/dev/null || tries=0
+    sleep 0.1
 done
+((tries > 0)) || { echo "FAIL: openbox did not start: $(cat "$work/openbox.log")"; exit 1; }
 
 LC_ALL=C.UTF-8 "$program" >"$work/program.log" 2>&1 &
 app_pid=$!
-window=$(timeout 10 xdotool search --sync --onlyvisible --pid "$app_pid" 2>/dev/null | head -n 1)
+window=$(window_of "$app_pid")
 [ -n "$window" ] || { echo "FAIL: the window did not open: $(cat "$work/program.log")"; exit 1; }
 
 # The frame's outer geometry: the client's, widened by the frame extents the window manager set.
@@ -46,7 +48,7 @@ frame() {
     echo "$((x - left)),$((y - top)) $((width + left + right))x$((height + top + bottom))"
 }
 seen=
-for _ in $(seq 50); do
+for _ in $(seq 300); do
     seen=$(frame)
     [ "$seen" == "292,204 532x611" ] && break
     sleep 0.1

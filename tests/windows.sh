@@ -48,7 +48,7 @@ stored_geometry="$(stored Left),$(stored Top) $(stored Width)x$(stored Height)"
 failure_line() { env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=bogus LOCPATH="$locales" LANG="$1" "$program" 2>&1 | head -n 1; }
 
 # Wine on an X server of its own, in a prefix, home and environment of its own.
-start_xvfb -screen 0 1280x1024x24 -noreset || exit 1
+start_xvfb -screen 0 1280x1024x24 || exit 1
 wine_display=$DISPLAY wine_xvfb=$xvfb_pid
 xvfb_pid=
 own_home=$HOME

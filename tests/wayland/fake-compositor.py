@@ -8,9 +8,7 @@ display.
 
     fake-compositor.py PROGRAM
 
-The fake speaks the wire protocol itself: every message is its object's id, then its size in
-bytes (header included) in the upper half of a word and its opcode in the lower; a string is
-its length (NUL counted) and its bytes, padded to a word.
+The fake speaks the wire protocol itself (tests/wayland/wire.py).
 """
 import os
 import random
@@ -24,23 +22,15 @@ import tempfile
 import threading
 import time
 
+# (Its byte code is not written: the source tree stays as it is.)
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from wire import global_, message, string, sync_done, window_globals  # noqa: E402
+
 program = os.path.realpath(sys.argv[1])
 LIMIT_S = 5
 LIMIT_KIB = 64 * 1024
 DISPLAY = "fake-0"
-
-
-def message(object_id, opcode, payload=b""):
-    return struct.pack("<II", object_id, (8 + len(payload)) << 16 | opcode) + payload
-
-
-def string(text):
-    data = text.encode() + b"\0"
-    return struct.pack("<I", len(data)) + data + b"\0" * (-len(data) % 4)
-
-
-def global_(registry, name, interface, version=1):
-    return message(registry, 0, struct.pack("<I", name) + string(interface) + struct.pack("<I", version))
 
 
 def received(connection, size):
@@ -157,9 +147,7 @@ def stops_reading(connection):
 
 def valid(connection):
     registry, callback = requests(connection)
-    send_all(connection, global_(registry, 1, "wl_compositor", 4) + global_(registry, 2, "wl_shm", 1) +
-             global_(registry, 3, "xdg_wm_base", 2) + message(callback, 0, struct.pack("<I", 1)) +
-             message(1, 1, struct.pack("<I", callback)))
+    send_all(connection, window_globals(registry) + sync_done(callback))
 
 
 display_line = f'"{DISPLAY}"'

@@ -59,11 +59,11 @@ x11_state() {
     fail "X11 reference '$name' never settled"
 }
 x11_start() {  # SCALE
-    start_xvfb -screen 0 $((1280 * $1))x$((1024 * $1))x24 -noreset || exit 1
+    start_xvfb -screen 0 $((1280 * $1))x$((1024 * $1))x24 || exit 1
     XDG_RUNTIME_DIR=$work/runtime DBUS_SESSION_BUS_ADDRESS=disabled: LC_ALL=C.UTF-8 QT_SCALE_FACTOR=$1 \
         "$program" >"$work/x11-program.log" 2>&1 &
     app_pid=$!
-    x11_window=$(timeout 10 xdotool search --sync --onlyvisible --pid "$app_pid" 2>/dev/null | head -n 1)
+    x11_window=$(window_of "$app_pid")
     [ -n "$x11_window" ] || { echo "FAIL: the X11 window did not open: $(cat "$work/x11-program.log")"; exit 1; }
     xdotool windowfocus --sync "$x11_window"
     eval "$(xdotool getwindowgeometry --shell "$x11_window")"  # X, Y in device pixels

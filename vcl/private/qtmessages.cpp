@@ -12,6 +12,9 @@
 #include <QGuiApplication>
 #include <QList>
 #include <QString>
+#if QT_CONFIG(xcb)
+#include <xcb/xcb.h>
+#endif
 
 #include <algorithm>
 #include <atomic>
@@ -172,8 +175,23 @@ void Output(QtMsgType type, const QMessageLogContext &context, const QString &te
         qt_message_output(type, context, text);
 }
 
+// Whether Qt speaks of a request that failed because the X server has gone (QtQuirks): its own
+// line that the connection broke follows, and is the one said.
+bool FailedOnABrokenX11Connection(const QString &text)
+{
+#if QT_CONFIG(xcb)
+    const auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 && xcb_connection_has_error(x11->connection()) && !text.startsWith(QtQuirks::X11ConnectionBroke);
+#else
+    Q_UNUSED(text);
+    return false;
+#endif
+}
+
 void PassOn(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
+    if (FailedOnABrokenX11Connection(text))
+        return;
     if (!SaidAsQtEnds(text))
         return Output(type, context, text);
     if (connectionBrokeTaken.exchange(true)) {

@@ -7,6 +7,6 @@
 // (HoldQtMessages), from whichever thread logs them: when Qt fails, they are replaced by one
 // line naming the cause for each platform it tried, and the program ends; when it starts,
 // PassOnQtMessages says in one line why it fell back from a platform, if it did, and passes the
-// rest on as they came.
+// rest on as they came; but once the X connection broke, only Qt's line that says so.
 void HoldQtMessages();
 void PassOnQtMessages();

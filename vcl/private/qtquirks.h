@@ -9,8 +9,9 @@
 // fault. Each work-around lies where its job is and uses the name given here, so that an upgrade
 // of Qt shows in one place what may go. A bare Qt window is run into each fault that can be
 // provoked at will (tests/qt-quirks.py; the EGL one in tests/wayland.sh): the day one is mended,
-// its check fails, and the work-around can be removed. The shallow screen's and the teardown's
-// are not provoked: the one needs a picture of a window that shows nothing, the other is a race.
+// its check fails, and the work-around can be removed. The shallow screen's, the X server's end
+// and the teardown's are not provoked: the first needs a picture of a window that shows nothing,
+// the others are races (tests/hostile-env.sh meets the second at times).
 namespace QtQuirks {
 
 // Qt says why it cannot use a platform only in English lines of its plugin loader, then aborts.
@@ -21,6 +22,11 @@ inline constexpr QLatin1StringView PlatformNotLoaded{"Could not load the Qt plat
 // The Wayland client's line as it ends the process with _exit when the compositor breaks the
 // connection, said from each thread that finds it broken: passed on at once, and once.
 inline constexpr QLatin1StringView WaylandConnectionBroke{"The Wayland connection"};
+
+// As the X server goes away, the X11 backend warns of what failed on the broken connection (a
+// shared-memory segment for the next paint, say) before its own line that the connection broke,
+// and its exit: while the connection is broken, only that line is passed on.
+inline constexpr QLatin1StringView X11ConnectionBroke{"The X11 connection broke"};
 
 // The X11 backend paints nothing into a window of fewer bits a pixel than this: the window
 // stays black, so such a screen is refused.
