@@ -27,12 +27,11 @@
 #                                                 whose end (the test's, or its parent's, even
 #                                                 killed outright) ends every process it started
 
+source "$(dirname "${BASH_SOURCE[0]}")/outcome.sh"
 
 # The id is the first of systemd's range for transient users (61184-65519) that names no account
 # or group here. Two harnesses may share it: each runs in a PID namespace of its own. Changing to
 # it needs root.
-source "$(dirname "${BASH_SOURCE[0]}")/outcome.sh"
-
 throwaway_user() {
     needs_root "the $1 harness runs the session as a user of its own"
     for ((throwaway_uid = 61184; throwaway_uid <= 65519; throwaway_uid++)); do

@@ -10,10 +10,8 @@ set -uo pipefail
 
 program=$(realpath "$1")
 close_window=$(realpath "$2")
-source "$(dirname "${BASH_SOURCE[0]}")/outcome.sh"
-needs_tools "Debian's xvfb, xdotool, imagemagick and tesseract-ocr" Xvfb xdotool import convert tesseract
-
 source "$(dirname "${BASH_SOURCE[0]}")/x-session.sh"
+needs_tools "Debian's imagemagick and tesseract-ocr" import convert tesseract
 start_xvfb -screen 0 1280x1024x24 || exit 1
 
 # The user's locale decides the decimal separator; this run reads the plain one.

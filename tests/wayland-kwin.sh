@@ -23,7 +23,7 @@ fi
 source "$here/x-session.sh"
 source "$here/wayland/kwin/session.sh"
 source "$here/wayland/x11-reference.sh"
-x11_tools || exit 1
+x11_tools
 trap 'exit_status=$?; kw_stop; cleanup' EXIT
 mkdir -m 700 "$work/runtime"
 x11_references

@@ -19,7 +19,7 @@ program=$(realpath "$1")
 source "$here/x-session.sh"
 source "$here/wayland/mutter/session.sh"
 source "$here/wayland/x11-reference.sh"
-x11_tools || exit 1
+x11_tools
 trap 'exit_status=$?; mu_stop; cleanup' EXIT
 mkdir -m 700 "$work/runtime"
 

@@ -24,7 +24,7 @@ floor=$(realpath "$3")
 source "$here/x-session.sh"
 source "$here/wayland/session.sh"
 source "$here/wayland/x11-reference.sh"
-x11_tools || exit 1
+x11_tools
 trap 'exit_status=$?; wl_stop; cleanup' EXIT
 mkdir -m 700 "$work/runtime"
 

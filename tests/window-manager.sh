@@ -10,10 +10,8 @@ set -uo pipefail
 
 program=$(realpath "$1")
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-source "$here/outcome.sh"
-needs_tools "Debian's openbox, x11-utils and xdotool" openbox xprop xwininfo xdotool
-
 source "$here/x-session.sh"
+needs_tools "Debian's openbox and x11-utils" openbox xprop xwininfo
 start_xvfb -screen 0 1280x1024x24 || exit 1
 
 # Openbox's own configuration, but new windows are not given the focus.

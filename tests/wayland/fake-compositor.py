@@ -25,7 +25,7 @@ import time
 # (Its byte code is not written: the source tree stays as it is.)
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from wire import global_, message, string, sync_done, window_globals  # noqa: E402
+from wire import each_request, global_, message, string, sync_done, unstring, window_globals  # noqa: E402
 
 program = os.path.realpath(sys.argv[1])
 LIMIT_S = 5
@@ -54,18 +54,14 @@ def requests(connection):
     return registry, callback
 
 
-def bound(connection, interface):
+def bound(connection, registry, interface):
     """Reads the client's requests until it binds the interface: the id it gave it, or None."""
-    while (header := received(connection, 8)) is not None:
-        object_id, size_opcode = struct.unpack("<II", header)
-        payload = received(connection, (size_opcode >> 16) - 8)
-        if payload is None:
-            return None
+    for object_id, opcode, payload in each_request(connection):
         # wl_registry.bind: the global's name, the interface, its version and the new id.
-        if size_opcode & 0xFFFF == 0 and object_id != 1:
-            (length,) = struct.unpack_from("<I", payload, 4)
-            if payload[8:8 + length - 1] == interface.encode():
-                return struct.unpack_from("<I", payload, len(payload) - 4)[0]
+        if (object_id, opcode) == (registry, 0):
+            name, offset = unstring(payload, 4)
+            if name == interface:
+                return struct.unpack_from("<I", payload, offset + 4)[0]
     return None
 
 
@@ -122,7 +118,7 @@ def frame_globals(connection):
     registry, callback = requests(connection)
     send_all(connection, global_(registry, 1, "wl_compositor", 4) + global_(registry, 2, "xdg_wm_base", 1) +
              global_(registry, 3, "zxdg_decoration_manager_v1", 1) + message(callback, 0, struct.pack("<I", 1)))
-    return bound(connection, "xdg_wm_base")
+    return bound(connection, registry, "xdg_wm_base")
 
 
 def unresponsive(connection):

@@ -20,7 +20,7 @@
 #
 # The sanitizers' options pass through to the program, their suppression files copied beside it.
 # The logs are in $mu_work/logs (mutter.log has its debug output and the requests it got);
-# A failed test keeps the scratch folder (tests/outcome.sh).
+# a failed test keeps the scratch folder (tests/outcome.sh).
 
 mu_here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$mu_here/../../harness.sh"
